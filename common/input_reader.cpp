@@ -1,0 +1,164 @@
+#include "input_reader.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+namespace bem {
+namespace {
+
+constexpr int kTokenCapacity = 512;
+constexpr int kShownCharacters = 40;
+
+struct Token {
+    char text[kTokenCapacity];
+    int length;     // characters kept in text
+    bool too_long;  // the token had more characters than text holds
+    bool at_end;    // no token: the file ended
+    int line;
+};
+
+bool is_blank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+int next_char(InputReader& reader) {
+    const int c = std::getc(reader.file);
+    if (c == '\n') ++reader.line;
+    return c;
+}
+
+void next_token(InputReader& reader, Token& token) {
+    token.length = 0;
+    token.too_long = false;
+    int c = next_char(reader);
+    while (c != EOF && is_blank(c)) c = next_char(reader);
+    token.at_end = (c == EOF);
+    // At the end of the file, point at the last line that held anything.
+    token.line = token.at_end ? reader.last_token_line : reader.line;
+    if (!token.at_end) reader.last_token_line = reader.line;
+    while (c != EOF && !is_blank(c)) {
+        if (token.length < kTokenCapacity - 1) {
+            token.text[token.length++] = static_cast<char>(c);
+        } else {
+            token.too_long = true;
+        }
+        c = next_char(reader);
+    }
+    token.text[token.length] = '\0';
+}
+
+// "the code of node" + 3 -> "the code of node 3"
+void describe(char (&out)[160], const char* what, int index) {
+    if (index != 0) {
+        std::snprintf(out, sizeof out, "%s %d", what, index);
+    } else {
+        std::snprintf(out, sizeof out, "%s", what);
+    }
+}
+
+// The token as shown in a message: printable characters only, and not
+// more than a few dozen of them.
+void shown_token(const Token& token, char (&out)[kShownCharacters + 4]) {
+    int n = 0;
+    for (int i = 0; i < token.length && n < kShownCharacters; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token.text[i]);
+        out[n++] = (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (token.length > kShownCharacters || token.too_long) {
+        out[n++] = '.';
+        out[n++] = '.';
+        out[n++] = '.';
+    }
+    out[n] = '\0';
+}
+
+bool refuse(const InputReader& reader, const Token& token, const char* what, int index,
+            const char* requirement) {
+    char description[160];
+    describe(description, what, index);
+    if (std::ferror(reader.file)) {
+        report_input_error(reader.program, reader.file_name, token.line, "cannot read the file: %s",
+                           std::strerror(errno));
+    } else if (token.at_end) {
+        report_input_error(reader.program, reader.file_name, token.line, "expected %s%s, found the end of the file",
+                           description, requirement);
+    } else {
+        char shown[kShownCharacters + 4];
+        shown_token(token, shown);
+        report_input_error(reader.program, reader.file_name, token.line, "expected %s%s, found \"%s\"",
+                           description, requirement, shown);
+    }
+    return false;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+InputReader start_reading(std::FILE* file, const char* program, const char* file_name, int line) {
+    return InputReader{file, program, file_name, line, line};
+}
+
+bool read_integer(InputReader& reader, short& value, const char* what, int index, int low, int high) {
+    Token token;
+    next_token(reader, token);
+    char requirement[64];
+    if (low == -32768 && high == 32767) {
+        std::snprintf(requirement, sizeof requirement, ", an integer");
+    } else {
+        std::snprintf(requirement, sizeof requirement, ", an integer from %d to %d", low, high);
+    }
+    if (token.at_end || token.too_long) return refuse(reader, token, what, index, requirement);
+    int i = 0;
+    bool negative = false;
+    if (token.text[0] == '+' || token.text[0] == '-') {
+        negative = token.text[0] == '-';
+        i = 1;
+    }
+    if (i == token.length) return refuse(reader, token, what, index, requirement);
+    long magnitude = 0;
+    for (; i < token.length; ++i) {
+        if (!is_digit(token.text[i])) return refuse(reader, token, what, index, requirement);
+        if (magnitude < 1000000) magnitude = magnitude * 10 + (token.text[i] - '0');
+    }
+    const long number = negative ? -magnitude : magnitude;
+    if (number < -32768 || number > 32767) {
+        return refuse(reader, token, what, index, ", an integer from -32768 to 32767");
+    }
+    if (number < low || number > high) return refuse(reader, token, what, index, requirement);
+    value = static_cast<short>(number);
+    return true;
+}
+
+bool read_real(InputReader& reader, float& value, const char* what, int index) {
+    Token token;
+    next_token(reader, token);
+    if (token.at_end || token.too_long) return refuse(reader, token, what, index, "");
+    char* end = nullptr;
+    errno = 0;
+    const float number = std::strtof(token.text, &end);
+    if (end != token.text + token.length || token.length == 0) {
+        return refuse(reader, token, what, index, "");
+    }
+    if (!std::isfinite(number)) return refuse(reader, token, what, index, ", a finite number");
+    value = number;
+    return true;
+}
+
+void report_input_error(const char* program, const char* file_name, int line, const char* format, ...) {
+    if (line > 0) {
+        std::fprintf(stderr, "%s: %s:%d: ", program, file_name, line);
+    } else {
+        std::fprintf(stderr, "%s: %s: ", program, file_name);
+    }
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace bem

@@ -1,0 +1,73 @@
+#include "program_runner.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace bem_test {
+
+std::string make_work_dir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bem2d-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+ProgramRun run_program(const std::string& program, const std::string& work_dir,
+                       const std::string& input) {
+    // The program's console goes through files, so that nothing can block.
+    const std::string scratch = make_work_dir();
+    const std::string in_path = scratch + "/stdin";
+    const std::string out_path = scratch + "/stdout";
+    const std::string err_path = scratch + "/stderr";
+    write_file(in_path, input);
+
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        const int in_fd = open(in_path.c_str(), O_RDONLY);
+        const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in_fd < 0 || out_fd < 0 || err_fd < 0 || chdir(work_dir.c_str()) != 0) _exit(127);
+        dup2(in_fd, 0);
+        dup2(out_fd, 1);
+        dup2(err_fd, 2);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_path),
+                   read_file(err_path)};
+    std::filesystem::remove_all(scratch);
+    return run;
+}
+
+std::string conformance_dir() {
+    const std::string dir = BEM_CONFORMANCE_DIR;
+    return std::filesystem::is_directory(dir) ? dir : std::string();
+}
+
+}  // namespace bem_test

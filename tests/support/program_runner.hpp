@@ -1,0 +1,28 @@
+// Runs a real program the way a user does: in a working directory of its
+// own, with the dialogue answers on standard input.
+#pragma once
+
+#include <string>
+
+namespace bem_test {
+
+struct ProgramRun {
+    int exit_status;  // -1 when the program did not exit normally (a signal)
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// A fresh, empty directory under the system's temporary directory.
+std::string make_work_dir();
+
+ProgramRun run_program(const std::string& program, const std::string& work_dir,
+                       const std::string& input);
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);
+bool file_exists(const std::string& path);
+
+// The folder of the shared sample problems, or "" when it is not there.
+std::string conformance_dir();
+
+}  // namespace bem_test
