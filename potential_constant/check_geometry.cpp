@@ -1,23 +1,10 @@
 #include "check_geometry.hpp"
 
 #include "assemble_system.hpp"
-#include "element_integrals.hpp"
-#include "gauss_rule.hpp"
+#include "element_frame.hpp"
 #include "input_reader.hpp"
 
 namespace potential_constant {
-namespace {
-
-bool on_gauss_point(const ElementFrame& frame, float xp, float yp) {
-    for (int k = 1; k <= bem::kGaussCount; ++k) {
-        float xc, yc;
-        if (gauss_point_distance(frame, k, xp, yp, xc, yc) == 0.0f) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool check_geometry(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,
                     PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, const InteriorVector& int_x,
                     const InteriorVector& int_y) {
@@ -27,20 +14,20 @@ bool check_geometry(const ProgramVariant& variant, const ProblemCounts& counts, 
     place_nodes(counts, point_x, point_y, mid_x, mid_y);
     for (int j = 1; j <= n; ++j) {
         const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
-        const ElementFrame frame = element_frame(point_x[j], point_y[j], point_x[e], point_y[e]);
+        const bem::ElementFrame frame = bem::element_frame(point_x[j], point_y[j], point_x[e], point_y[e]);
         if (frame.sl == 0.0f) {
             bem::report_input_error(program, file, 0, "element %d has zero length: points %d and %d coincide",
                                     j, j, e > n ? 1 : e);
             return false;
         }
         for (int i = 1; i <= n; ++i) {
-            if (i != j && on_gauss_point(frame, mid_x[i], mid_y[i])) {
+            if (i != j && bem::on_gauss_point(frame, mid_x[i], mid_y[i])) {
                 bem::report_input_error(program, file, 0, "node %d lies on a Gauss point of element %d", i, j);
                 return false;
             }
         }
         for (int p = 1; p <= counts.num_interior; ++p) {
-            if (on_gauss_point(frame, int_x[p], int_y[p])) {
+            if (bem::on_gauss_point(frame, int_x[p], int_y[p])) {
                 bem::report_input_error(program, file, 0,
                                         "interior point %d lies on a Gauss point of element %d", p, j);
                 return false;

@@ -2,36 +2,16 @@
 
 #include <cmath>
 
-#include "gauss_rule.hpp"
-#include "real_types.hpp"
+#include "element_frame.hpp"
 
 namespace potential_constant {
 
 using bem::to_single;
 
-ElementFrame element_frame(float x1, float y1, float x2, float y2) {
-    ElementFrame f{};
-    f.ax = to_single((static_cast<double>(x2) - x1) / 2.0);
-    f.bx = to_single((static_cast<double>(x2) + x1) / 2.0);
-    f.ay = to_single((static_cast<double>(y2) - y1) / 2.0);
-    f.by = to_single((static_cast<double>(y2) + y1) / 2.0);
-    f.sl = to_single(std::sqrt(static_cast<double>(f.ax) * f.ax + static_cast<double>(f.ay) * f.ay));
-    return f;
-}
-
-float gauss_point_distance(const ElementFrame& frame, int k, float xp, float yp, float& xc, float& yc) {
-    const float xi = bem::gauss_points[k];
-    xc = to_single(static_cast<double>(xi) * frame.ax + frame.bx);
-    yc = to_single(static_cast<double>(xi) * frame.ay + frame.by);
-    const double dx = static_cast<double>(xp) - xc;
-    const double dy = static_cast<double>(yp) - yc;
-    return to_single(std::sqrt(dx * dx + dy * dy));
-}
-
 void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag,
                        float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx,
                        float& dg_dy) {
-    ElementFrame f = element_frame(x1, y1, x2, y2);
+    const bem::ElementFrame f = bem::element_frame(x1, y1, x2, y2);
     const double sl = f.sl;
     const float eta1 = to_single(static_cast<double>(f.ay) / sl);
     const float eta2 = to_single(-static_cast<double>(f.ax) / sl);
@@ -45,7 +25,7 @@ void element_integrals(float xp, float yp, float x1, float y1, float x2, float y
         const double w = bem::gauss_weights[k];
         float xc = 0.0f;
         float yc = 0.0f;
-        const float r = gauss_point_distance(f, k, xp, yp, xc, yc);
+        const float r = bem::gauss_point_distance(f, k, xp, yp, xc, yc);
         const double rr = r;
         const float rd1 = to_single((static_cast<double>(xc) - xp) / rr);
         const float rd2 = to_single((static_cast<double>(yc) - yp) / rr);

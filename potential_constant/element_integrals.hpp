@@ -10,19 +10,6 @@
 
 namespace potential_constant {
 
-// The map from [-1, 1] onto the element: half-differences, mid-point and
-// half-length (the Jacobian), each rounded to single. Shared with the
-// geometry check, so that a refused point is exactly one where r = 0.
-struct ElementFrame {
-    float ax, bx, ay, by;
-    float sl;
-};
-
-ElementFrame element_frame(float x1, float y1, float x2, float y2);
-
-// Distance from (xp, yp) to Gauss point k of the element, and that point.
-float gauss_point_distance(const ElementFrame& frame, int k, float xp, float yp, float& xc, float& yc);
-
 void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag,
                        float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx,
                        float& dg_dy);
