@@ -163,4 +163,15 @@ void report_input_error(const char* program, const char* file_name, int line, co
     std::fputc('\n', stderr);
 }
 
+void report_zero_length(const char* program, const char* file_name, int element, int first_point,
+                        int second_point) {
+    report_input_error(program, file_name, 0, "element %d has zero length: points %d and %d coincide", element,
+                       first_point, second_point);
+}
+
+void report_on_gauss_point(const char* program, const char* file_name, const char* what, int index,
+                           int element) {
+    report_input_error(program, file_name, 0, "%s %d lies on a Gauss point of element %d", what, index, element);
+}
+
 }  // namespace bem

@@ -35,4 +35,12 @@ bool read_real(InputReader& reader, float& value, const char* what, int index);
 void report_input_error(const char* program, const char* file_name, int line, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 
+// The geometry refusals, worded alike in every program: an element whose
+// end points coincide, and a point (what: "node", "interior point") on a
+// Gauss point of an element, where an integral would divide by r = 0.
+void report_zero_length(const char* program, const char* file_name, int element, int first_point,
+                        int second_point);
+void report_on_gauss_point(const char* program, const char* file_name, const char* what, int index,
+                           int element);
+
 }  // namespace bem

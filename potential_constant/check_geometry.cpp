@@ -16,20 +16,18 @@ bool check_geometry(const ProgramVariant& variant, const ProblemCounts& counts, 
         const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
         const bem::ElementFrame frame = bem::element_frame(point_x[j], point_y[j], point_x[e], point_y[e]);
         if (frame.sl == 0.0f) {
-            bem::report_input_error(program, file, 0, "element %d has zero length: points %d and %d coincide",
-                                    j, j, e > n ? 1 : e);
+            bem::report_zero_length(program, file, j, j, e > n ? 1 : e);
             return false;
         }
         for (int i = 1; i <= n; ++i) {
             if (i != j && bem::on_gauss_point(frame, mid_x[i], mid_y[i])) {
-                bem::report_input_error(program, file, 0, "node %d lies on a Gauss point of element %d", i, j);
+                bem::report_on_gauss_point(program, file, "node", i, j);
                 return false;
             }
         }
         for (int p = 1; p <= counts.num_interior; ++p) {
             if (bem::on_gauss_point(frame, int_x[p], int_y[p])) {
-                bem::report_input_error(program, file, 0,
-                                        "interior point %d lies on a Gauss point of element %d", p, j);
+                bem::report_on_gauss_point(program, file, "interior point", p, j);
                 return false;
             }
         }

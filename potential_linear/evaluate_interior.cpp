@@ -1,0 +1,78 @@
+#include "evaluate_interior.hpp"
+
+#include "element_integrals.hpp"
+
+namespace potential_linear {
+namespace {
+
+using bem::to_single;
+
+void exchange(float& a, float& b) {
+    const float t = a;
+    a = b;
+    b = t;
+}
+
+// The counterpart of the column operations of the assembly, same order, same tests.
+void sort_boundary_values(int n, NodeVector& u, EndVector& v, const EndCodes& code) {
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= 2; ++j) {
+            const int k = 2 * i + j - 2;
+            if (code[k] >= 1) continue;
+            if (k == 2 * n) {
+                if (code[1] >= 1) {
+                    exchange(u[1], v[2 * n]);
+                } else {
+                    v[2 * n] = v[1];  // node 1's single flux, already in V[1]
+                }
+            } else if ((i == 1 && j == 1) || j == 2 || code[2 * i - 2] == 1) {
+                exchange(u[i + j - 1], v[k]);
+            } else {
+                v[2 * i - 1] = v[2 * i - 2];  // one flux for both sides of node i
+            }
+        }
+    }
+}
+
+// u(p) = (sum over elements of q G - u H) / 2 pi, and its x and y derivatives.
+void evaluate_point(int n, float xp, float yp, const NodeVector& u, const EndVector& v, const PointVector& x,
+                    const PointVector& y, float& int_u, float& int_qx, float& int_qy) {
+    int_u = 0.0f;
+    int_qx = 0.0f;
+    int_qy = 0.0f;
+    for (int j = 1; j <= n; ++j) {
+        float h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2;
+        element_integrals(xp, yp, x[j], y[j], x[j + 1], y[j + 1], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1,
+                          gx2, gy2, 1);
+        const float ua = u[j];
+        const float ub = j == n ? u[1] : u[j + 1];
+        const float qa = v[2 * j - 1];
+        const float qb = v[2 * j];
+        int_u = to_single(static_cast<double>(int_u) + static_cast<double>(qa) * g1 + static_cast<double>(qb) * g2 -
+                          static_cast<double>(ua) * h1 - static_cast<double>(ub) * h2);
+        int_qx = to_single(static_cast<double>(int_qx) + static_cast<double>(qa) * gx1 +
+                           static_cast<double>(qb) * gx2 - static_cast<double>(ua) * hx1 -
+                           static_cast<double>(ub) * hx2);
+        int_qy = to_single(static_cast<double>(int_qy) + static_cast<double>(qa) * gy1 +
+                           static_cast<double>(qb) * gy2 - static_cast<double>(ua) * hy1 -
+                           static_cast<double>(ub) * hy2);
+    }
+    int_u = to_single(static_cast<double>(int_u) / kTwoPi);
+    int_qx = to_single(static_cast<double>(int_qx) / kTwoPi);
+    int_qy = to_single(static_cast<double>(int_qy) / kTwoPi);
+}
+
+}  // namespace
+
+void evaluate_interior(const RunState& state, NodeVector& rhs, EndVector& bc_value, const EndCodes& code,
+                       const InteriorVector& int_x, const InteriorVector& int_y, const PointVector& point_x,
+                       const PointVector& point_y, InteriorVector& int_u, InteriorVector& int_qx,
+                       InteriorVector& int_qy) {
+    const int n = state.num_elements;
+    sort_boundary_values(n, rhs, bc_value, code);
+    for (int l = 1; l <= state.num_interior; ++l) {
+        evaluate_point(n, int_x[l], int_y[l], rhs, bc_value, point_x, point_y, int_u[l], int_qx[l], int_qy[l]);
+    }
+}
+
+}  // namespace potential_linear
