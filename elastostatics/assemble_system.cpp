@@ -1,0 +1,81 @@
+#include "assemble_system.hpp"
+
+#include "element_geometry.hpp"
+#include "element_integrals.hpp"
+#include "singular_integrals.hpp"
+
+namespace elastostatics {
+
+using bem::to_single;
+
+void assemble_system(const ProblemModel& model, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
+                     NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h,
+                     const UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code) {
+    const int n_elements = model.num_elements;
+    point_x[n_elements + 1] = point_x[1];
+    point_y[n_elements + 1] = point_y[1];
+    for (int j = 1; j <= n_elements; ++j) {
+        mid_x[j] = midpoint(point_x[j], point_x[j + 1]);
+        mid_y[j] = midpoint(point_y[j], point_y[j + 1]);
+    }
+    if (model.num_boundaries >= 2) {
+        int m = model.last_node[1];
+        mid_x[m] = midpoint(point_x[m], point_x[1]);
+        mid_y[m] = midpoint(point_y[m], point_y[1]);
+        for (int b = 2; b <= model.num_boundaries; ++b) {
+            m = model.last_node[b];
+            const int f = model.last_node[b - 1] + 1;
+            mid_x[m] = midpoint(point_x[m], point_x[f]);
+            mid_y[m] = midpoint(point_y[m], point_y[f]);
+        }
+    }
+
+    SystemMatrix& g = matrix_g;
+    SystemMatrix& h = matrix_h;
+    for (int j = 1; j <= n_elements; ++j) {
+        const int row_x = 2 * j - 1;
+        const int row_y = 2 * j;
+        for (int k = 1; k <= n_elements; ++k) {
+            const int e = element_end(model, k);
+            const int col_x = 2 * k - 1;
+            const int col_y = 2 * k;
+            if (j == k) {
+                singular_integrals(model.material, point_x[k], point_y[k], point_x[e], point_y[e], g[row_x][col_x],
+                                   g[row_x][col_y], g[row_y][col_y]);
+                // The free term of a smooth boundary.
+                h[row_x][col_x] = 0.5f;
+                h[row_y][col_y] = 0.5f;
+                h[row_x][col_y] = 0.0f;
+                h[row_y][col_x] = 0.0f;
+            } else {
+                element_integrals(model.material, mid_x[j], mid_y[j], point_x[k], point_y[k], point_x[e],
+                                  point_y[e], h[row_x][col_x], h[row_x][col_y], h[row_y][col_x],
+                                  h[row_y][col_y], g[row_x][col_x], g[row_x][col_y], g[row_y][col_y]);
+            }
+            g[row_y][col_x] = g[row_x][col_y];
+        }
+    }
+
+    const int n = 2 * n_elements;
+    const double mu = model.material.shear_modulus;
+    for (int i = 1; i <= n; ++i) {
+        if (code[i] > 0) {
+            for (int r = 1; r <= n; ++r) {
+                const float from_h = h[r][i];
+                h[r][i] = -g[r][i];
+                g[r][i] = -from_h;
+            }
+        } else {
+            for (int r = 1; r <= n; ++r) g[r][i] = to_single(static_cast<double>(g[r][i]) * mu);
+        }
+    }
+
+    for (int r = 1; r <= n; ++r) {
+        rhs[r] = 0.0f;
+        for (int i = 1; i <= n; ++i) {
+            rhs[r] = to_single(static_cast<double>(rhs[r]) + static_cast<double>(h[r][i]) * bc_value[i]);
+        }
+    }
+}
+
+}  // namespace elastostatics

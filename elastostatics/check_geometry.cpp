@@ -1,0 +1,56 @@
+#include "check_geometry.hpp"
+
+#include "element_geometry.hpp"
+#include "input_reader.hpp"
+
+namespace elastostatics {
+namespace {
+
+// The input point that ends element k (N + 1 is point 1).
+int end_point(const ProblemModel& model, int k) {
+    const int e = element_end(model, k);
+    return e == model.num_elements + 1 ? 1 : e;
+}
+
+ElementFrame frame_of(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
+                      int k) {
+    const int e = end_point(model, k);
+    return element_frame(point_x[k], point_y[k], point_x[e], point_y[e]);
+}
+
+}  // namespace
+
+bool check_geometry(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
+                    const InteriorVector& int_x, const InteriorVector& int_y) {
+    const char* file = model.input_name.c_str();
+    const int n = model.num_elements;
+    for (int k = 1; k <= n; ++k) {
+        if (frame_of(model, point_x, point_y, k).sl == 0.0f) {
+            bem::report_zero_length(kProgram, file, k, k, end_point(model, k));
+            return false;
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        const int e = end_point(model, j);
+        const float xp = midpoint(point_x[j], point_x[e]);
+        const float yp = midpoint(point_y[j], point_y[e]);
+        for (int k = 1; k <= n; ++k) {
+            if (k == j) continue;  // its own element is integrated in closed form
+            if (bem::on_gauss_point(frame_of(model, point_x, point_y, k), xp, yp)) {
+                bem::report_on_gauss_point(kProgram, file, "node", j, k);
+                return false;
+            }
+        }
+    }
+    for (int i = 1; i <= model.num_interior; ++i) {
+        for (int k = 1; k <= n; ++k) {
+            if (bem::on_gauss_point(frame_of(model, point_x, point_y, k), int_x[i], int_y[i])) {
+                bem::report_on_gauss_point(kProgram, file, "interior point", i, k);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace elastostatics

@@ -1,0 +1,78 @@
+#include "stress_integrals.hpp"
+
+#include <cmath>
+
+#include "element_geometry.hpp"
+#include "gauss_rule.hpp"
+
+namespace elastostatics {
+
+using bem::to_single;
+
+void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
+                      float y2, float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy,
+                      float& d_x_yy, float& d_y_yy, float& s_x_xx, float& s_y_xx, float& s_x_xy,
+                      float& s_y_xy, float& s_x_yy, float& s_y_yy) {
+    const double nu = material.poisson_ratio;
+    const double mu = material.shear_modulus;
+    const ElementFrame frame = element_frame(x1, y1, x2, y2);
+    const float jacobian = frame.sl;
+    const float nx = to_single((static_cast<double>(y2) - y1) / (2.0 * jacobian));
+    const float ny = to_single((static_cast<double>(x1) - x2) / (2.0 * jacobian));
+    const float d = signed_distance(xp, yp, x1, y1, x2, y2, frame);
+
+    d_x_xx = d_y_xx = d_x_xy = d_y_xy = d_x_yy = d_y_yy = 0.0f;
+    s_x_xx = s_y_xx = s_x_xy = s_y_xy = s_x_yy = s_y_yy = 0.0f;
+
+    const float c1 = to_single(1.0 - 4.0 * nu);
+    const float c2 = to_single(1.0 - 2.0 * nu);
+    const float c3 = to_single((1.0 - nu) * kFourPi);
+    const double n_x = nx;
+    const double n_y = ny;
+    for (int g = 1; g <= bem::kGaussCount; ++g) {
+        float xq = 0.0f;
+        float yq = 0.0f;
+        const float r = bem::gauss_point_distance(frame, g, xp, yp, xq, yq);
+        const float rx_single = to_single((static_cast<double>(xq) - xp) / r);
+        const float ry_single = to_single((static_cast<double>(yq) - yp) / r);
+        const double rx = rx_single;
+        const double ry = ry_single;
+        // Twice the normal derivative of r; a part of the formulas, kept in double.
+        const double q = 2.0 * d / r;
+        const double w = bem::gauss_weights[g];
+
+        // out 1..6: w J A / (c3 r)
+        const double fd_num = w * jacobian;
+        const double fd_den = static_cast<double>(c3) * r;
+        d_x_xx = to_single(static_cast<double>(d_x_xx) + fd_num * (c2 * rx + 2.0 * rx * rx * rx) / fd_den);
+        d_y_xx = to_single(static_cast<double>(d_y_xx) + fd_num * (2.0 * rx * rx * ry - c2 * ry) / fd_den);
+        d_x_xy = to_single(static_cast<double>(d_x_xy) + fd_num * (c2 * ry + 2.0 * rx * rx * ry) / fd_den);
+        d_y_xy = to_single(static_cast<double>(d_y_xy) + fd_num * (2.0 * rx * ry * ry + c2 * rx) / fd_den);
+        d_x_yy = to_single(static_cast<double>(d_x_yy) + fd_num * (2.0 * rx * ry * ry - c2 * rx) / fd_den);
+        d_y_yy = to_single(static_cast<double>(d_y_yy) + fd_num * (c2 * ry + 2.0 * ry * ry * ry) / fd_den);
+
+        // out 7..12: 2 mu w J B / (c3 r^2)
+        const double fs_num = 2.0 * mu * w * jacobian;
+        const double fs_den = static_cast<double>(c3) * r * r;
+        const double b7 = (c2 * rx + 2.0 * nu * rx - 4.0 * rx * rx * rx) * q + 4.0 * nu * n_x * rx * rx +
+                          c2 * (2.0 * n_x * rx * rx + 2.0 * n_x) - c1 * n_x;
+        const double b8 = (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * n_x * rx * ry +
+                          2.0 * c2 * n_y * rx * rx - c1 * n_y;
+        const double b9 = (nu * ry - 4.0 * rx * rx * ry) * q + 2.0 * nu * (n_x * rx * ry + n_y * rx * rx) +
+                          c2 * (2.0 * n_x * rx * ry + n_y);
+        const double b10 = (nu * rx - 4.0 * rx * ry * ry) * q + 2.0 * nu * (n_x * ry * ry + n_y * rx * ry) +
+                           c2 * (2.0 * n_y * rx * ry + n_x);
+        const double b11 = (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * n_y * rx * ry +
+                           2.0 * c2 * n_x * ry * ry - c1 * n_x;
+        const double b12 = (c2 * ry + 2.0 * nu * ry - 4.0 * ry * ry * ry) * q + 4.0 * nu * n_y * ry * ry +
+                           c2 * (2.0 * n_y * ry * ry + 2.0 * n_y) - c1 * n_y;
+        s_x_xx = to_single(static_cast<double>(s_x_xx) + fs_num * b7 / fs_den);
+        s_y_xx = to_single(static_cast<double>(s_y_xx) + fs_num * b8 / fs_den);
+        s_x_xy = to_single(static_cast<double>(s_x_xy) + fs_num * b9 / fs_den);
+        s_y_xy = to_single(static_cast<double>(s_y_xy) + fs_num * b10 / fs_den);
+        s_x_yy = to_single(static_cast<double>(s_x_yy) + fs_num * b11 / fs_den);
+        s_y_yy = to_single(static_cast<double>(s_y_yy) + fs_num * b12 / fs_den);
+    }
+}
+
+}  // namespace elastostatics
