@@ -138,13 +138,9 @@ bool read_interior(bem::InputReader& reader, const ProblemModel& model, Interior
 
 }  // namespace
 
-bool read_problem(ProblemModel& model, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
-                  PointVector& point_y, UnknownCodes& code, UnknownVector& bc_value) {
-    if (!bem::ask_file_names(kTexts, model.input_name, model.output_name)) return false;
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!bem::open_run_files(kProgram, model.input_name, model.output_name, input, output)) return false;
-
+bool read_input(ProblemModel& model, std::FILE* input, std::FILE* output, InteriorVector& int_x,
+                InteriorVector& int_y, PointVector& point_x, PointVector& point_y, UnknownCodes& code,
+                UnknownVector& bc_value) {
     bem::TitleBuffer title;
     const int line = bem::read_title(input, title);
     std::fprintf(output, "%s \n", title);
@@ -156,6 +152,16 @@ bool read_problem(ProblemModel& model, InteriorVector& int_x, InteriorVector& in
                           read_conditions(reader, model, code, bc_value, output) &&
                           read_interior(reader, model, int_x, int_y, output);
     if (complete) bem::write_rule_row(output, "\n");
+    return complete;
+}
+
+bool read_problem(ProblemModel& model, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
+                  PointVector& point_y, UnknownCodes& code, UnknownVector& bc_value) {
+    if (!bem::ask_file_names(kTexts, model.input_name, model.output_name)) return false;
+    std::FILE* input = nullptr;
+    std::FILE* output = nullptr;
+    if (!bem::open_run_files(kProgram, model.input_name, model.output_name, input, output)) return false;
+    const bool complete = read_input(model, input, output, int_x, int_y, point_x, point_y, code, bc_value);
     std::fclose(input);
     const bool written = bem::close_output(kProgram, model.output_name, output);
     return complete && written;

@@ -9,11 +9,20 @@
 // far stays in the output file.
 #pragma once
 
+#include <cstdio>
+
 #include "problem_model.hpp"
 
 namespace elastostatics {
 
 bool read_problem(ProblemModel& model, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
                   PointVector& point_y, UnknownCodes& code, UnknownVector& bc_value);
+
+// The reading and echo alone, from an open input file (positioned at its
+// title line) to an open output file; model.input_name names the input in
+// messages. Neither file is closed.
+bool read_input(ProblemModel& model, std::FILE* input, std::FILE* output, InteriorVector& int_x,
+                InteriorVector& int_y, PointVector& point_x, PointVector& point_y, UnknownCodes& code,
+                UnknownVector& bc_value);
 
 }  // namespace elastostatics

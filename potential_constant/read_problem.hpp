@@ -9,6 +9,8 @@
 // standard error; the echo written so far stays in the output file).
 #pragma once
 
+#include <cstdio>
+
 #include "problem_model.hpp"
 
 namespace potential_constant {
@@ -16,5 +18,12 @@ namespace potential_constant {
 bool read_problem(const ProgramVariant& variant, ProblemCounts& counts, PointVector& point_x,
                   PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y, CodeArray& code,
                   NodeVector& bc_value);
+
+// The reading and echo alone, from an open input file (positioned at its
+// title line) to an open output file; counts.input_name names the input in
+// messages. Neither file is closed.
+bool read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input, std::FILE* output,
+                PointVector& point_x, PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y,
+                CodeArray& code, NodeVector& bc_value);
 
 }  // namespace potential_constant

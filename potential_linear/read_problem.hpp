@@ -12,11 +12,20 @@
 // (the echo up to the refused item stays in the output file).
 #pragma once
 
+#include <cstdio>
+
 #include "problem_model.hpp"
 
 namespace potential_linear {
 
 bool read_problem(RunState& state, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
                   PointVector& point_y, EndCodes& code, EndVector& bc_value);
+
+// The reading and echo alone, from an open input file (positioned at its
+// title line) to an open output file; state.input_name names the input in
+// messages. Neither file is closed.
+bool read_input(RunState& state, std::FILE* input, std::FILE* output, InteriorVector& int_x,
+                InteriorVector& int_y, PointVector& point_x, PointVector& point_y, EndCodes& code,
+                EndVector& bc_value);
 
 }  // namespace potential_linear
