@@ -108,6 +108,8 @@ bool read_integer(InputReader& reader, short& value, const char* what, int index
     char requirement[64];
     if (low == -32768 && high == 32767) {
         std::snprintf(requirement, sizeof requirement, ", an integer");
+    } else if (low == -32768) {
+        std::snprintf(requirement, sizeof requirement, ", an integer of at most %d", high);
     } else if (low == high) {
         std::snprintf(requirement, sizeof requirement, ", which must be %d", low);
     } else {

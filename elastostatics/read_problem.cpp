@@ -34,7 +34,8 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
                            kMaxElements) ||
         !bem::read_integer(reader, model.num_interior, "the number of interior points", 0, 0,
                            kMaxInterior) ||
-        !bem::read_integer(reader, model.num_boundaries, "the number of boundaries", 0, 0,
+        // A count of 0 or less means one boundary, as 1 does.
+        !bem::read_integer(reader, model.num_boundaries, "the number of boundaries", 0, -32768,
                            kMaxBoundaries)) {
         return false;
     }

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"too_many_interior_points", "T\n4 21 1\n",
                  "elastic2d: in.dat:2: expected the number of interior points, an integer from 0 to 20, found \"21\"\n"},
         BadInput{"too_many_boundaries", "T\n4 0 6\n",
-                 "elastic2d: in.dat:2: expected the number of boundaries, an integer from 0 to 5, found \"6\"\n"},
+                 "elastic2d: in.dat:2: expected the number of boundaries, an integer of at most 5, found \"6\"\n"},
         BadInput{"code_beyond_16_bits", kHead + "10 0.2\n" + kPoints + "40000 0 0 0\n",
                  "elastic2d: in.dat:9: expected the x code of node 1, an integer from -32768 to 32767, found \"40000\"\n"},
         BadInput{"infinite_value", kHead + "10 0.2\n" + kPoints + "1 inf 0 0\n",

@@ -319,7 +319,7 @@ TEST(ConstantPrograms, RefuseBadInputWithOneLineAndStatusOne) {
         {"negative points", kPotConst, "Square\n4 -1\n",
          "pot_const: in.dat:2: expected the number of interior points, an integer from 0 to 20, found \"-1\"\n"},
         {"too many boundaries", kPotMulti, "Square\n40 0 6\n",
-         "pot_multi: in.dat:2: expected the number of boundaries, an integer from -32768 to 5, found \"6\"\n"},
+         "pot_multi: in.dat:2: expected the number of boundaries, an integer of at most 5, found \"6\"\n"},
         {"last node short of N", kPotMulti, "Holes\n8 0 2\n4\n7\n",
          "pot_multi: in.dat:4: expected the last node of boundary 2, which must be 8, found \"7\"\n"},
         {"last nodes not increasing", kPotMulti, "Holes\n9 0 3\n4\n4\n9\n",
