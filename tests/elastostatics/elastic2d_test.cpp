@@ -20,18 +20,10 @@ const std::string kConsole =
     "\nEnter the name of the input file:"
     "\nEnter the name of the output file:";
 
-struct Outcome {
-    bem_test::ProgramRun run;
-    std::string output;  // the output file, "" when it was not written
-};
+using Outcome = bem_test::InputRun;
 
 Outcome run_with(const std::string& input_text, const std::string& answers = "in.dat\nout.txt\n") {
-    const std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/in.dat", input_text);
-    Outcome o{bem_test::run_program(kProgramPath, dir, answers), ""};
-    if (bem_test::file_exists(dir + "/out.txt")) o.output = bem_test::read_file(dir + "/out.txt");
-    std::filesystem::remove_all(dir);
-    return o;
+    return bem_test::run_on_input(kProgramPath, input_text, answers);
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {

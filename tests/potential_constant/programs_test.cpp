@@ -26,12 +26,8 @@ struct Outcome {
 // Runs the program on the given input file text, named in.dat, answering
 // the prompts with `answers`.
 Outcome run(const std::string& program, const std::string& input, const std::string& answers = "in.dat\nout.txt\n") {
-    const std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/in.dat", input);
-    const bem_test::ProgramRun r = bem_test::run_program(program, dir, answers);
-    Outcome o{r.exit_status, r.out, r.err, bem_test::file_exists(dir + "/out.txt"), ""};
-    if (o.has_output) o.output = bem_test::read_file(dir + "/out.txt");
-    return o;
+    const bem_test::InputRun r = bem_test::run_on_input(program, input, answers);
+    return Outcome{r.run.exit_status, r.run.out, r.run.err, r.has_output, r.output};
 }
 
 // The rows "(x, y) v1 v2 [v3]" of a report: node rows have two values,

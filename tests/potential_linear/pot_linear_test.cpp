@@ -13,18 +13,10 @@
 
 namespace {
 
-struct RunResult {
-    bem_test::ProgramRun program;
-    std::string output;  // the output file, "" when it was not written
-};
+using RunResult = bem_test::InputRun;
 
 RunResult run_with_input(const std::string& input, const std::string& answers = "in.dat\nout.txt\n") {
-    const std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/in.dat", input);
-    RunResult run{bem_test::run_program(PROGRAM_PATH, dir, answers), ""};
-    if (bem_test::file_exists(dir + "/out.txt")) run.output = bem_test::read_file(dir + "/out.txt");
-    std::filesystem::remove_all(dir);
-    return run;
+    return bem_test::run_on_input(PROGRAM_PATH, input, answers);
 }
 
 const char* const kConsole =
@@ -36,9 +28,9 @@ TEST(PotLinearConformance, SquareWithUEqualToX) {
     const std::string dir = bem_test::conformance_dir();
     if (dir.empty()) GTEST_SKIP() << "no conformance samples";
     const RunResult run = run_with_input(bem_test::read_file(dir + "/pot_linear_u_x.inp"));
-    EXPECT_EQ(run.program.exit_status, 0);
-    EXPECT_EQ(run.program.err, "");
-    EXPECT_EQ(run.program.out, bem_test::read_file(dir + "/pot_linear_u_x.console"));
+    EXPECT_EQ(run.run.exit_status, 0);
+    EXPECT_EQ(run.run.err, "");
+    EXPECT_EQ(run.run.out, bem_test::read_file(dir + "/pot_linear_u_x.console"));
     EXPECT_EQ(run.output, bem_test::read_file(dir + "/pot_linear_u_x.out"));
 }
 
@@ -46,8 +38,8 @@ TEST(PotLinearConformance, SquareWithUEqualToX) {
 // line by line against the texts and against the exact solution.
 TEST(PotLinear, MixedCornerReportAsCheckedByHand) {
     const RunResult run = run_with_input(bem_test::read_file(BEM_EXAMPLES_DIR "/pot_linear/corner_mixed.dat"));
-    EXPECT_EQ(run.program.exit_status, 0);
-    EXPECT_EQ(run.program.out, kConsole);
+    EXPECT_EQ(run.run.exit_status, 0);
+    EXPECT_EQ(run.run.out, kConsole);
     EXPECT_EQ(run.output, bem_test::read_file(TEST_DATA_DIR "/corner_mixed.out"));
 }
 
@@ -55,7 +47,7 @@ TEST(PotLinear, NoInteriorPoints) {
     const RunResult run = run_with_input(
         "Triangle, u = 2 everywhere\n3 0\n0 0\n1 0\n0 1\n"
         "0 2 0 2\n0 2 0 2\n0 2 0 2\n");
-    EXPECT_EQ(run.program.exit_status, 0);
+    EXPECT_EQ(run.run.exit_status, 0);
     // The echo keeps its interior headings; the report has none.
     const std::string echo_end = "\nInterior Point Coordinates\n\n       Xi         Yi\n \n\n\nSolution: \n\n";
     EXPECT_NE(run.output.find(echo_end), std::string::npos) << run.output;
@@ -96,7 +88,7 @@ TEST(PotLinear, EightyElementsAndTwentyInteriorPoints) {
         input << px.back() << " " << py.back() << "\n";
     }
     const RunResult run = run_with_input(input.str());
-    ASSERT_EQ(run.program.exit_status, 0) << run.program.err;
+    ASSERT_EQ(run.run.exit_status, 0) << run.run.err;
     std::istringstream lines(run.output.substr(run.output.find("Solution:")));
     std::string line;
     int nodes = 0;
@@ -126,9 +118,9 @@ TEST(PotLinear, SingularSystemKeepsItsReportAndEndsWithStatusTwo) {
     const RunResult run = run_with_input(
         "Tiny square, potential everywhere\n4 0\n0 0\n1e-08 0\n1e-08 1e-08\n0 1e-08\n"
         "0 1 0 1\n0 1 0 1\n0 1 0 1\n0 1 0 1\n");
-    EXPECT_EQ(run.program.exit_status, 2);
-    EXPECT_EQ(run.program.out, std::string(kConsole) + "Singularity in Row 1 1");
-    EXPECT_EQ(run.program.err, "");
+    EXPECT_EQ(run.run.exit_status, 2);
+    EXPECT_EQ(run.run.out, std::string(kConsole) + "Singularity in Row 1 1");
+    EXPECT_EQ(run.run.err, "");
     EXPECT_NE(run.output.find("Solution: \n\nBoundary Nodes \n"), std::string::npos);
     int node_lines = 0;
     for (std::size_t at = run.output.find("\n("); at != std::string::npos; at = run.output.find("\n(", at + 1)) {
@@ -187,9 +179,9 @@ std::vector<BadInput> bad_inputs() {
 TEST(PotLinearBadInput, RefusedWithOneLineAndStatusOne) {
     for (const BadInput& c : bad_inputs()) {
         const RunResult run = run_with_input("title\n" + c.data);
-        EXPECT_EQ(run.program.exit_status, 1) << c.name;
-        EXPECT_EQ(run.program.err, "pot_linear: " + c.message + "\n") << c.name;
-        EXPECT_EQ(run.program.out, kConsole) << c.name;
+        EXPECT_EQ(run.run.exit_status, 1) << c.name;
+        EXPECT_EQ(run.run.err, "pot_linear: " + c.message + "\n") << c.name;
+        EXPECT_EQ(run.run.out, kConsole) << c.name;
         EXPECT_EQ(run.output.find("Solution"), std::string::npos) << c.name;
     }
 }
@@ -208,7 +200,7 @@ TEST(PotLinearBadInput, PointNextToAGaussPointIsAccepted) {
     char beside[64];
     std::snprintf(beside, sizeof beside, "%.9g 0.0\n", static_cast<double>(std::nextafter(0.8611363f, 1.0f)));
     const RunResult run = run_with_input("title\n4 1\n-1 0\n1 0\n1 1\n-1 1\n" + kTriangleEnds + "0 0 1 0\n" + beside);
-    EXPECT_EQ(run.program.exit_status, 0) << run.program.err;
+    EXPECT_EQ(run.run.exit_status, 0) << run.run.err;
     EXPECT_NE(run.output.find("Interior Points"), std::string::npos);
 }
 
@@ -227,8 +219,8 @@ TEST(PotLinearBadInput, FilesThatCannotBeUsed) {
     };
     for (const auto& c : cases) {
         const RunResult run = run_with_input("title\n3 0\n0 0\n1 0\n0 1\n" + kTriangleEnds, c.answers);
-        EXPECT_EQ(run.program.exit_status, 1) << c.name;
-        EXPECT_EQ(run.program.err, c.message) << c.name;
+        EXPECT_EQ(run.run.exit_status, 1) << c.name;
+        EXPECT_EQ(run.run.err, c.message) << c.name;
         EXPECT_EQ(run.output, "") << c.name;
     }
 }
@@ -240,7 +232,7 @@ TEST(PotLinearExamples, EveryExampleRuns) {
         ++count;
         const std::string input = bem_test::read_file(entry.path().string());
         const RunResult run = run_with_input(input);
-        EXPECT_EQ(run.program.exit_status, 0) << entry.path();
+        EXPECT_EQ(run.run.exit_status, 0) << entry.path();
         EXPECT_EQ(run.output.substr(0, input.find('\n') + 1), input.substr(0, input.find('\n') + 1));
         EXPECT_NE(run.output.find("Boundary Nodes"), std::string::npos) << entry.path();
     }

@@ -65,6 +65,15 @@ ProgramRun run_program(const std::string& program, const std::string& work_dir,
     return run;
 }
 
+InputRun run_on_input(const std::string& program, const std::string& input, const std::string& answers) {
+    const std::string dir = make_work_dir();
+    write_file(dir + "/in.dat", input);
+    InputRun r{run_program(program, dir, answers), file_exists(dir + "/out.txt"), ""};
+    if (r.has_output) r.output = read_file(dir + "/out.txt");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
 std::string conformance_dir() {
     const std::string dir = BEM_CONFORMANCE_DIR;
     return std::filesystem::is_directory(dir) ? dir : std::string();

@@ -18,6 +18,16 @@ std::string make_work_dir();
 ProgramRun run_program(const std::string& program, const std::string& work_dir,
                        const std::string& input);
 
+// A run on the given input file text, named in.dat in a fresh directory,
+// with the output file read back (has_output false when none was written).
+struct InputRun {
+    ProgramRun run;
+    bool has_output;
+    std::string output;
+};
+InputRun run_on_input(const std::string& program, const std::string& input,
+                      const std::string& answers = "in.dat\nout.txt\n");
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
