@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages when it is missing:
-# a C++ compiler, CMake, make and GoogleTest.
+# a C++ compiler, CMake, make and GoogleTest, and xmllint for the tests that
+# read bem_plot's SVG and VTK files.
 set -euo pipefail
 
 missing=()
@@ -8,6 +9,7 @@ command -v g++ >/dev/null 2>&1 || missing+=(g++)
 command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v make >/dev/null 2>&1 || missing+=(make)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+command -v xmllint >/dev/null 2>&1 || missing+=(libxml2-utils)
 if [ -n "${NEED_VALGRIND:-}" ]; then command -v valgrind >/dev/null 2>&1 || missing+=(valgrind); fi
 if [ -n "${NEED_CLANG:-}" ]; then
   command -v clang++ >/dev/null 2>&1 || missing+=(clang)

@@ -1,0 +1,117 @@
+// bem_plot: the driver. Command line in (a report file, -o FILE.svg,
+// --vtk FILE.vtp); the SVG picture and/or the VTK file out. Exit status 0
+// when every file asked for was written, 1 otherwise (bad arguments, a report
+// it cannot read, a file it cannot write).
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "read_report.hpp"
+#include "write_svg.hpp"
+#include "write_vtk.hpp"
+
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: bem_plot REPORT [-o FILE.svg] [--vtk FILE.vtp]\n"
+    "\n"
+    "Draws a problem and its results from the output file (echo and report) of\n"
+    "pot_const, pot_multi, pot_linear or elastic2d; the program is recognised\n"
+    "from the report's headings.\n"
+    "\n"
+    "  -o FILE.svg     write the picture here (default: REPORT with .svg in place\n"
+    "                  of its extension, unless only --vtk is given)\n"
+    "  --vtk FILE.vtp  also write the data as VTK XML PolyData, for ParaView\n"
+    "  -h, --help      show this text\n"
+    "\n"
+    "The picture shows the boundary: every element with an arrow in its\n"
+    "direction and its number, the outward normals, the nodes coloured by what\n"
+    "is prescribed there (potential or flux; displacement or traction per\n"
+    "direction), the region to the left of the elements shaded. Interior points\n"
+    "are coloured by the potential (elastic2d: by the von Mises stress, plane\n"
+    "strain) with a colour bar, and carry the flux (displacement) as arrows;\n"
+    "for elastic2d the deformed boundary is drawn at a stated magnification.\n"
+    "Charts show the boundary values against the node number.\n"
+    "\n"
+    "Exit status: 0 written, 1 refused (arguments, unreadable report, or a file\n"
+    "that cannot be written).\n";
+
+struct Arguments {
+    std::string report, svg, vtk;
+    bool help = false;
+    std::string error;
+};
+
+Arguments parse_arguments(int argc, char** argv) {
+    Arguments a;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            a.help = true;
+        } else if (arg == "-o" || arg == "--vtk") {
+            if (i + 1 >= argc) {
+                a.error = arg + " needs a file name";
+                return a;
+            }
+            (arg == "-o" ? a.svg : a.vtk) = argv[++i];
+        } else if (!arg.empty() && arg[0] == '-') {
+            a.error = "unknown option " + arg;
+            return a;
+        } else if (a.report.empty()) {
+            a.report = arg;
+        } else {
+            a.error = "more than one report given (" + a.report + ", " + arg + ")";
+            return a;
+        }
+    }
+    if (!a.help && a.report.empty()) a.error = "no report given";
+    if (a.svg.empty() && a.vtk.empty() && !a.report.empty()) {
+        const auto slash = a.report.find_last_of('/');
+        const auto dot = a.report.find_last_of('.');
+        const bool has_ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        a.svg = (has_ext ? a.report.substr(0, dot) : a.report) + ".svg";
+    }
+    return a;
+}
+
+bool write_text(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "bem_plot: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args = parse_arguments(argc, argv);
+    if (args.help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (!args.error.empty()) {
+        std::cerr << "bem_plot: " << args.error << "\n" << "Try 'bem_plot --help'.\n";
+        return 1;
+    }
+    std::ifstream in(args.report, std::ios::binary);
+    if (!in) {
+        std::cerr << "bem_plot: cannot open " << args.report << "\n";
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const bem_plot::ReadOutcome read = bem_plot::read_report(text.str());
+    if (!read.ok) {
+        std::cerr << "bem_plot: " << args.report << ": " << read.error << "\n";
+        return 1;
+    }
+    if (!args.svg.empty() && !write_text(args.svg, bem_plot::write_svg(read.report))) return 1;
+    if (!args.vtk.empty() && !write_text(args.vtk, bem_plot::write_vtk(read.report))) return 1;
+    return 0;
+}
