@@ -1,21 +1,38 @@
 #!/usr/bin/env bash
-# Builds the four programs and runs pot_const and pot_multi on the bundled
-# examples through their usual dialogue; the reports land in build/examples/.
+# Builds the four programs and runs each of them on every example in its
+# folder of examples/ through the usual dialogue; the reports land in
+# build/examples/<program>/<example>.out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake --preset default -DBEM_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset default
+root=$PWD
 out=build/examples
-mkdir -p "$out"
-run() {  # program example
-  local program=$1 example=$2 name
-  name=$(basename "$example" .dat)
-  cp "$example" "$out/$name.dat"
-  (cd "$out" && printf '%s\n%s\n' "$name.dat" "$name.out" | "../default/$3/$program" >/dev/null) || {
-    echo "$program on $example failed (status $?)"; exit 1; }
-  echo "== $program $example -> $out/$name.out"
-  cat "$out/$name.out"
-}
-run pot_const examples/pot_const/plate.dat potential_constant
-run pot_multi examples/pot_multi/annulus.dat potential_constant
+declare -A binary=(
+  [pot_const]=potential_constant/pot_const
+  [pot_multi]=potential_constant/pot_multi
+  [pot_linear]=potential_linear/pot_linear
+  [elastic2d]=elastostatics/elastic2d
+)
+for program in pot_const pot_multi pot_linear elastic2d; do
+  mkdir -p "$out/$program"
+  for example in examples/"$program"/*.dat examples/"$program"/*.inp; do
+    [ -e "$example" ] || continue
+    name=$(basename "${example%.*}")
+    # Short fixed names: elastic2d takes at most 12 characters per name.
+    work=$(mktemp -d)
+    cp "$example" "$work/in.dat"
+    status=0
+    (cd "$work" && printf 'in.dat\nout.txt\n' | "$root/build/default/${binary[$program]}" >/dev/null) || status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "$program on $example failed (status $status)"
+      rm -rf "$work"
+      exit 1
+    fi
+    mv "$work/out.txt" "$out/$program/$name.out"
+    rm -rf "$work"
+    echo "== $program $example -> $out/$program/$name.out"
+    cat "$out/$program/$name.out"
+  done
+done

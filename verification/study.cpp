@@ -1,0 +1,65 @@
+// Running a study level by level and measuring its errors.
+#include "study.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "input_files.hpp"
+
+namespace bem_verify {
+
+const char* program_name(Program p) {
+    switch (p) {
+        case Program::pot_const: return "pot_const";
+        case Program::pot_multi: return "pot_multi";
+        case Program::pot_linear: return "pot_linear";
+        case Program::elastic2d: return "elastic2d";
+    }
+    return "?";
+}
+
+std::string input_text(const Study& study, int level) {
+    switch (study.program) {
+        case Program::pot_const: return constant_element_input(study.potential(level), false);
+        case Program::pot_multi: return constant_element_input(study.potential(level), true);
+        case Program::pot_linear: return linear_element_input(study.potential(level));
+        case Program::elastic2d: return elastic_input(study.elastic(level));
+    }
+    throw std::logic_error("unknown program");
+}
+
+StudyResult run_study(const Study& study, const ProgramPaths& paths, const std::string& scratch_dir) {
+    const std::string* program = nullptr;
+    switch (study.program) {
+        case Program::pot_const: program = &paths.pot_const; break;
+        case Program::pot_multi: program = &paths.pot_multi; break;
+        case Program::pot_linear: program = &paths.pot_linear; break;
+        case Program::elastic2d: program = &paths.elastic2d; break;
+    }
+    StudyResult result;
+    for (int level : study.levels) {
+        LevelResult r;
+        const RunOutcome run = run_program(*program, scratch_dir, input_text(study, level));
+        r.status = run.status;
+        if (study.program == Program::elastic2d) {
+            const ElasticProblem p = study.elastic(level);
+            r.elements = static_cast<int>(elements_of(p.boundaries).size());
+            if (r.status == 0) r.errors = elastic_errors(p, run.report);
+        } else {
+            const PotentialProblem p = study.potential(level);
+            r.elements = static_cast<int>(elements_of(p.boundaries).size());
+            if (r.status == 0)
+                r.errors = study.program == Program::pot_linear ? linear_element_errors(p, run.report)
+                                                                : constant_element_errors(p, run.report);
+        }
+        result.levels.push_back(r);
+    }
+    return result;
+}
+
+double observed_order(double error_coarse, int n_coarse, double error_fine, int n_fine) {
+    if (!(error_coarse > 0.0) || !(error_fine > 0.0) || n_coarse == n_fine) return kNotMeasured;
+    return std::log(error_coarse / error_fine) / std::log(static_cast<double>(n_fine) / n_coarse);
+}
+
+}  // namespace bem_verify

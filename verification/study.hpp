@@ -1,0 +1,54 @@
+// A convergence study: one problem family at several element counts, run
+// through the real program. In: the family and the program paths. Out: the
+// largest errors per element count, and the observed orders between them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "problems.hpp"
+#include "program_run.hpp"
+#include "report_reader.hpp"
+
+namespace bem_verify {
+
+enum class Program { pot_const, pot_multi, pot_linear, elastic2d };
+
+const char* program_name(Program p);
+
+struct Study {
+    std::string id;           // short handle, e.g. "const/square/saddle/dirichlet"
+    Program program = Program::pot_const;
+    std::string description;  // one line for the table heading
+    std::vector<int> levels;  // refinement parameter of each run
+    // When set, the levels are not a refinement but this quantity, and the
+    // tables show it beside N.
+    std::string level_label;
+    // Exactly one of the two is set, according to the program.
+    std::function<PotentialProblem(int level)> potential;
+    std::function<ElasticProblem(int level)> elastic;
+};
+
+struct LevelResult {
+    int elements = 0;
+    int status = -1;  // the program's exit status
+    Errors errors;
+};
+
+struct StudyResult {
+    std::vector<LevelResult> levels;
+};
+
+// The input text of one level.
+std::string input_text(const Study& study, int level);
+
+// Runs every level in `scratch_dir` (which must exist). A run that does
+// not end with status 0 keeps its status and unmeasured errors.
+StudyResult run_study(const Study& study, const ProgramPaths& paths, const std::string& scratch_dir);
+
+// The order p of e ~ N^-p between two runs; kNotMeasured when either error
+// is not measured or not positive.
+double observed_order(double error_coarse, int n_coarse, double error_fine, int n_fine);
+
+}  // namespace bem_verify
