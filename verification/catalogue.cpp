@@ -307,37 +307,35 @@ void add_elastic_studies(std::vector<Study>& out) {
 void add_plate_width_studies(std::vector<Study>& out) {
     constexpr double load = 1000.0;
     const ElasticField kirsch = kirsch_hole(1.0, load);
-    Study exact = elastic_study(
-        "elastic/hole-width/kirsch-data",
-        "plate with a hole, 50 elements, for several half-widths W: infinite-plate tractions (discretisation "
-        "error alone)",
-        {5, 10, 20}, [kirsch](int w) {
+    // The same plates with the infinite-plate tractions on the outer sides
+    // (discretisation error alone) or with plain tension on x = W.
+    const auto study = [&out, kirsch](const char* id, const char* description, const std::string& title,
+                                      bool remote_tension) {
+        Study s = elastic_study(id, description, {5, 10, 20}, [kirsch, title, remote_tension](int w) {
             ElasticProblem p;
-            p.title = "Quarter plate with a hole, infinite-plate tractions, W = " + std::to_string(w);
+            p.title = title + std::to_string(w);
             p.boundaries = {quarter_plate(5, w)};
             p.traction_prescribed = quarter_plate_traction;
             p.interior = hole_points();
             p.exact = kirsch;
+            if (remote_tension) {
+                p.traction_data = [](const Element& e) {
+                    return e.normal.x > 0.5 ? Point{load, 0.0} : Point{0.0, 0.0};
+                };
+            }
             return p;
         });
-    exact.level_label = "W/a";
-    out.push_back(exact);
-    Study remote = elastic_study(
-        "elastic/hole-width/remote-tension",
-        "plate with a hole, 50 elements, for several half-widths W: uniform tension on x = W against the "
-        "infinite plate",
-        {5, 10, 20}, [kirsch](int w) {
-            ElasticProblem p;
-            p.title = "Quarter plate with a hole, uniform tension, W = " + std::to_string(w);
-            p.boundaries = {quarter_plate(5, w)};
-            p.traction_prescribed = quarter_plate_traction;
-            p.interior = hole_points();
-            p.exact = kirsch;
-            p.traction_data = [](const Element& e) { return e.normal.x > 0.5 ? Point{load, 0.0} : Point{0.0, 0.0}; };
-            return p;
-        });
-    remote.level_label = "W/a";
-    out.push_back(remote);
+        s.level_label = "W/a";
+        out.push_back(s);
+    };
+    study("elastic/hole-width/kirsch-data",
+          "plate with a hole, 50 elements, for several half-widths W: infinite-plate tractions (discretisation "
+          "error alone)",
+          "Quarter plate with a hole, infinite-plate tractions, W = ", false);
+    study("elastic/hole-width/remote-tension",
+          "plate with a hole, 50 elements, for several half-widths W: uniform tension on x = W against the "
+          "infinite plate",
+          "Quarter plate with a hole, uniform tension, W = ", true);
 }
 
 // u = x - y + 3 is reproduced exactly by linear elements: what is left is

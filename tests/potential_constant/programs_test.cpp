@@ -242,11 +242,12 @@ TEST(ConstantPrograms, LogarithmicPotentialInAnAnnulus) {
 }
 
 TEST(ConstantPrograms, OneBoundaryCountsGiveTheSingleBoundaryGeometry) {
-    const std::string body = "3 1\n0 0\n0.5 0\n1.5 0\n2 0\n2 1\n1.5 1\n0.5 1\n0 1\n"
+    // Points, conditions and the interior point of a 2 by 1 rectangle, after the counts.
+    const std::string body = "0 0\n0.5 0\n1.5 0\n2 0\n2 1\n1.5 1\n0.5 1\n0 1\n"
                              "0 0.25\n0 1.0\n0 1.75\n0 2\n0 1.75\n0 1.0\n0 0.25\n0 0\n1.2 0.4\n";
-    const Outcome single = run(kPotConst, "Rectangle\n8 1\n" + body.substr(4));
-    const Outcome zero_count = run(kPotMulti, "Rectangle\n8 1 0\n" + body.substr(4));
-    const Outcome one_count = run(kPotMulti, "Rectangle\n8 1 1\n5\n" + body.substr(4));
+    const Outcome single = run(kPotConst, "Rectangle\n8 1\n" + body);
+    const Outcome zero_count = run(kPotMulti, "Rectangle\n8 1 0\n" + body);
+    const Outcome one_count = run(kPotMulti, "Rectangle\n8 1 1\n5\n" + body);
     ASSERT_EQ(single.status, 0) << single.err;
     ASSERT_EQ(zero_count.status, 0) << zero_count.err;
     ASSERT_EQ(one_count.status, 0) << one_count.err;
