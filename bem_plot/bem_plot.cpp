@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "read_report.hpp"
-#include "write_svg.hpp"
-#include "write_vtk.hpp"
+#include "bem_plot/read_report.hpp"
+#include "bem_plot/write_svg.hpp"
+#include "bem_plot/write_vtk.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // derive_values: Report in, drawn quantities out (see the header).
-#include "derive_values.hpp"
+#include "bem_plot/derive_values.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "report_model.hpp"
+#include "bem_plot/report_model.hpp"
 
 namespace bem_plot {
 

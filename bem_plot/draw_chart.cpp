@@ -1,10 +1,10 @@
 // draw_chart: Chart in, SVG text out (see the header).
-#include "draw_chart.hpp"
+#include "bem_plot/draw_chart.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "svg_text.hpp"
+#include "bem_plot/svg_text.hpp"
 
 namespace bem_plot {
 namespace {

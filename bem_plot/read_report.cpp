@@ -1,7 +1,7 @@
 // read_report: output file text in, Report out. Every table is found by the
 // heading that precedes it and read as rows of numbers; the first line is the
 // user's title and is never taken for a heading.
-#include "read_report.hpp"
+#include "bem_plot/read_report.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // write_svg: Report in, SVG text out (see the header). World coordinates are
 // mapped to one square panel with y upwards; sizes of arrows and labels are in
 // pixels so that they read the same at every scale of problem.
-#include "write_svg.hpp"
+#include "bem_plot/write_svg.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "derive_values.hpp"
-#include "draw_chart.hpp"
-#include "svg_text.hpp"
+#include "bem_plot/derive_values.hpp"
+#include "bem_plot/draw_chart.hpp"
+#include "bem_plot/svg_text.hpp"
 
 namespace bem_plot {
 namespace {

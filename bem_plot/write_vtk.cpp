@@ -1,9 +1,9 @@
 // write_vtk: Report in, VTK XML PolyData text out (see the header). ASCII
 // arrays, so that the file can be read and checked by eye.
-#include "write_vtk.hpp"
+#include "bem_plot/write_vtk.hpp"
 
-#include "derive_values.hpp"
-#include "svg_text.hpp"
+#include "bem_plot/derive_values.hpp"
+#include "bem_plot/svg_text.hpp"
 
 namespace bem_plot {
 namespace {

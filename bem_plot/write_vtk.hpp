@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "report_model.hpp"
+#include "bem_plot/report_model.hpp"
 
 namespace bem_plot {
 

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "gauss_rule.hpp"
-#include "real_types.hpp"
+#include "common/gauss_rule.hpp"
+#include "common/real_types.hpp"
 
 namespace bem {
 

@@ -1,4 +1,4 @@
-#include "input_reader.hpp"
+#include "common/input_reader.hpp"
 
 #include <cerrno>
 #include <cmath>

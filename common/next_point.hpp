@@ -2,7 +2,7 @@
 // polygons numbered in one sequence.
 #pragma once
 
-#include "real_types.hpp"
+#include "common/real_types.hpp"
 
 namespace bem {
 

@@ -1,4 +1,4 @@
-#include "run_dialogue.hpp"
+#include "common/run_dialogue.hpp"
 
 #include <cerrno>
 #include <cstring>

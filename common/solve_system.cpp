@@ -1,4 +1,4 @@
-#include "solve_system.hpp"
+#include "common/solve_system.hpp"
 
 namespace bem {
 

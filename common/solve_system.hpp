@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "real_types.hpp"
+#include "common/real_types.hpp"
 
 namespace bem {
 

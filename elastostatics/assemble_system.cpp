@@ -1,8 +1,8 @@
-#include "assemble_system.hpp"
+#include "elastostatics/assemble_system.hpp"
 
-#include "element_geometry.hpp"
-#include "element_integrals.hpp"
-#include "singular_integrals.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "elastostatics/element_integrals.hpp"
+#include "elastostatics/singular_integrals.hpp"
 
 namespace elastostatics {
 

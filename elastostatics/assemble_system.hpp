@@ -11,7 +11,7 @@
 //      the displacement is prescribed, the displacement otherwise.
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

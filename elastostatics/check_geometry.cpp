@@ -1,7 +1,7 @@
-#include "check_geometry.hpp"
+#include "elastostatics/check_geometry.hpp"
 
-#include "element_geometry.hpp"
-#include "input_reader.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "common/input_reader.hpp"
 
 namespace elastostatics {
 namespace {

@@ -9,7 +9,7 @@
 // Out: false after one line on standard error naming the element or point.
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

@@ -2,13 +2,13 @@
 // boundary elements. Exit status 0 after a normal run, 1 after refused
 // input or a file that cannot be used, 2 after a singular system (whose
 // report, from the unfinished elimination, is still written).
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "problem_model.hpp"
-#include "read_problem.hpp"
-#include "solve_system.hpp"
-#include "write_results.hpp"
+#include "elastostatics/assemble_system.hpp"
+#include "elastostatics/check_geometry.hpp"
+#include "elastostatics/evaluate_interior.hpp"
+#include "elastostatics/problem_model.hpp"
+#include "elastostatics/read_problem.hpp"
+#include "common/solve_system.hpp"
+#include "elastostatics/write_results.hpp"
 
 int main() {
     using namespace elastostatics;

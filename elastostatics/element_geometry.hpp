@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "element_frame.hpp"
+#include "common/element_frame.hpp"
 
 namespace elastostatics {
 

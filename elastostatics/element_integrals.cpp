@@ -1,9 +1,9 @@
-#include "element_integrals.hpp"
+#include "elastostatics/element_integrals.hpp"
 
 #include <cmath>
 
-#include "element_geometry.hpp"
-#include "gauss_rule.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "common/gauss_rule.hpp"
 
 namespace elastostatics {
 

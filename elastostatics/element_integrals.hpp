@@ -9,7 +9,7 @@
 // P must not coincide with a Gauss point of the element (check_geometry).
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

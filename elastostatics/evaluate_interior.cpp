@@ -1,7 +1,7 @@
-#include "evaluate_interior.hpp"
+#include "elastostatics/evaluate_interior.hpp"
 
-#include "element_integrals.hpp"
-#include "stress_integrals.hpp"
+#include "elastostatics/element_integrals.hpp"
+#include "elastostatics/stress_integrals.hpp"
 
 namespace elastostatics {
 

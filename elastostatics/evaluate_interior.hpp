@@ -11,7 +11,7 @@
 //      With L = 0 the interior arrays are not touched.
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

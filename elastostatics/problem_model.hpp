@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "next_point.hpp"
-#include "real_types.hpp"
+#include "common/next_point.hpp"
+#include "common/real_types.hpp"
 
 namespace elastostatics {
 

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

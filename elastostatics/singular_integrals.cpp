@@ -1,8 +1,8 @@
-#include "singular_integrals.hpp"
+#include "elastostatics/singular_integrals.hpp"
 
 #include <cmath>
 
-#include "element_geometry.hpp"
+#include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 

@@ -7,7 +7,7 @@
 // Out: g11, g12, g22, overwritten (G21 = G12, copied by the caller).
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

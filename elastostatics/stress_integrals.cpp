@@ -1,9 +1,9 @@
-#include "stress_integrals.hpp"
+#include "elastostatics/stress_integrals.hpp"
 
 #include <cmath>
 
-#include "element_geometry.hpp"
-#include "gauss_rule.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "common/gauss_rule.hpp"
 
 namespace elastostatics {
 

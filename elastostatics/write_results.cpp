@@ -1,8 +1,8 @@
-#include "write_results.hpp"
+#include "elastostatics/write_results.hpp"
 
 #include <cstdio>
 
-#include "run_dialogue.hpp"
+#include "common/run_dialogue.hpp"
 
 namespace elastostatics {
 

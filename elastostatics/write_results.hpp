@@ -8,7 +8,7 @@
 //      when the file cannot be opened again or written.
 #pragma once
 
-#include "problem_model.hpp"
+#include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 

@@ -2,13 +2,13 @@
 // small problem assembly, solution, interior values and report.
 #include <cstdint>
 
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "fuzz_files.hpp"
-#include "read_problem.hpp"
-#include "solve_system.hpp"
-#include "write_results.hpp"
+#include "elastostatics/assemble_system.hpp"
+#include "elastostatics/check_geometry.hpp"
+#include "elastostatics/evaluate_interior.hpp"
+#include "fuzz/fuzz_files.hpp"
+#include "elastostatics/read_problem.hpp"
+#include "common/solve_system.hpp"
+#include "elastostatics/write_results.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace elastostatics;

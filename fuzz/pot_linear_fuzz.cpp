@@ -2,13 +2,13 @@
 // small problem assembly, solution, interior values and report.
 #include <cstdint>
 
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "fuzz_files.hpp"
-#include "read_problem.hpp"
-#include "solve_system.hpp"
-#include "write_results.hpp"
+#include "potential_linear/assemble_system.hpp"
+#include "potential_linear/check_geometry.hpp"
+#include "potential_linear/evaluate_interior.hpp"
+#include "fuzz/fuzz_files.hpp"
+#include "potential_linear/read_problem.hpp"
+#include "common/solve_system.hpp"
+#include "potential_linear/write_results.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace potential_linear;

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "fuzz_files.hpp"
-#include "read_problem.hpp"
-#include "write_results.hpp"
+#include "potential_constant/assemble_system.hpp"
+#include "potential_constant/check_geometry.hpp"
+#include "potential_constant/evaluate_interior.hpp"
+#include "fuzz/fuzz_files.hpp"
+#include "potential_constant/read_problem.hpp"
+#include "potential_constant/write_results.hpp"
 
 namespace bem_fuzz {
 

@@ -1,7 +1,7 @@
-#include "assemble_system.hpp"
+#include "potential_constant/assemble_system.hpp"
 
-#include "element_integrals.hpp"
-#include "singular_integrals.hpp"
+#include "potential_constant/element_integrals.hpp"
+#include "potential_constant/singular_integrals.hpp"
 
 namespace potential_constant {
 

@@ -9,7 +9,7 @@
 //      exchanged between G and H with a change of sign.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

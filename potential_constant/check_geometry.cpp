@@ -1,8 +1,8 @@
-#include "check_geometry.hpp"
+#include "potential_constant/check_geometry.hpp"
 
-#include "assemble_system.hpp"
-#include "element_frame.hpp"
-#include "input_reader.hpp"
+#include "potential_constant/assemble_system.hpp"
+#include "common/element_frame.hpp"
+#include "common/input_reader.hpp"
 
 namespace potential_constant {
 bool check_geometry(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,

@@ -7,7 +7,7 @@
 //      sets them. False, with one line on standard error, on a refusal.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

@@ -1,6 +1,6 @@
-#include "evaluate_interior.hpp"
+#include "potential_constant/evaluate_interior.hpp"
 
-#include "element_integrals.hpp"
+#include "potential_constant/element_integrals.hpp"
 
 namespace potential_constant {
 

@@ -9,7 +9,7 @@
 //      int_u, int_qx, int_qy 1..L (untouched when L = 0).
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

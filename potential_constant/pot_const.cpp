@@ -1,5 +1,5 @@
 // pot_const: Laplace's equation on a region bounded by one closed polygon,
 // constant boundary elements.
-#include "run_stages.hpp"
+#include "potential_constant/run_stages.hpp"
 
 int main() { return potential_constant::run_stages(potential_constant::kPotConst); }

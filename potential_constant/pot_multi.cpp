@@ -1,5 +1,5 @@
 // pot_multi: Laplace's equation on a region bounded by up to five closed
 // polygons (an outer contour and holes), constant boundary elements.
-#include "run_stages.hpp"
+#include "potential_constant/run_stages.hpp"
 
 int main() { return potential_constant::run_stages(potential_constant::kPotMulti); }

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "next_point.hpp"
-#include "real_types.hpp"
-#include "run_dialogue.hpp"
-#include "solve_system.hpp"
+#include "common/next_point.hpp"
+#include "common/real_types.hpp"
+#include "common/run_dialogue.hpp"
+#include "common/solve_system.hpp"
 
 namespace potential_constant {
 

@@ -1,4 +1,4 @@
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

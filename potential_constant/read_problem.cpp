@@ -1,8 +1,8 @@
-#include "read_problem.hpp"
+#include "potential_constant/read_problem.hpp"
 
 #include <cstdio>
 
-#include "input_reader.hpp"
+#include "common/input_reader.hpp"
 
 namespace potential_constant {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

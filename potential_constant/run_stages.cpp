@@ -1,10 +1,10 @@
-#include "run_stages.hpp"
+#include "potential_constant/run_stages.hpp"
 
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "read_problem.hpp"
-#include "write_results.hpp"
+#include "potential_constant/assemble_system.hpp"
+#include "potential_constant/check_geometry.hpp"
+#include "potential_constant/evaluate_interior.hpp"
+#include "potential_constant/read_problem.hpp"
+#include "potential_constant/write_results.hpp"
 
 namespace potential_constant {
 

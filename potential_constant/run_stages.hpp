@@ -5,7 +5,7 @@
 // from the values the unfinished elimination left).
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

@@ -1,8 +1,8 @@
-#include "singular_integrals.hpp"
+#include "potential_constant/singular_integrals.hpp"
 
 #include <cmath>
 
-#include "element_frame.hpp"
+#include "common/element_frame.hpp"
 
 namespace potential_constant {
 

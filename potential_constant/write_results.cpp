@@ -1,4 +1,4 @@
-#include "write_results.hpp"
+#include "potential_constant/write_results.hpp"
 
 #include <cstdio>
 

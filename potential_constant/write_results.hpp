@@ -3,7 +3,7 @@
 // q_y). False, with a message, when the file cannot be written.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 

@@ -1,7 +1,7 @@
-#include "assemble_system.hpp"
+#include "potential_linear/assemble_system.hpp"
 
-#include "element_integrals.hpp"
-#include "singular_integrals.hpp"
+#include "potential_linear/element_integrals.hpp"
+#include "potential_linear/singular_integrals.hpp"
 
 namespace potential_linear {
 namespace {

@@ -15,7 +15,7 @@
 // diagonal of H taken from the row sum (plus 2 pi where that is negative).
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 

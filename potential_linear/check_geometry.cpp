@@ -1,7 +1,7 @@
-#include "check_geometry.hpp"
+#include "potential_linear/check_geometry.hpp"
 
-#include "element_frame.hpp"
-#include "input_reader.hpp"
+#include "common/element_frame.hpp"
+#include "common/input_reader.hpp"
 
 namespace potential_linear {
 namespace {

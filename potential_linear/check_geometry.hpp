@@ -12,7 +12,7 @@
 //      at the first refusal.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 

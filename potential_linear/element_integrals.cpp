@@ -1,8 +1,8 @@
-#include "element_integrals.hpp"
+#include "potential_linear/element_integrals.hpp"
 
 #include <cmath>
 
-#include "element_frame.hpp"
+#include "common/element_frame.hpp"
 
 namespace potential_linear {
 

@@ -1,6 +1,6 @@
-#include "evaluate_interior.hpp"
+#include "potential_linear/evaluate_interior.hpp"
 
-#include "element_integrals.hpp"
+#include "potential_linear/element_integrals.hpp"
 
 namespace potential_linear {
 namespace {

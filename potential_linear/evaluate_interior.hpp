@@ -12,7 +12,7 @@
 //      int_u, int_qx, int_qy: u, du/dx and du/dy at interior points 1..L.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 

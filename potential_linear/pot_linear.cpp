@@ -2,13 +2,13 @@
 // elements and a prenodal and a postnodal flux at every node.
 // Exit status: 0 after a normal run, 1 after refused input or a file that
 // cannot be used, 2 after a singular system (whose report is still written).
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "problem_model.hpp"
-#include "read_problem.hpp"
-#include "solve_system.hpp"
-#include "write_results.hpp"
+#include "potential_linear/assemble_system.hpp"
+#include "potential_linear/check_geometry.hpp"
+#include "potential_linear/evaluate_interior.hpp"
+#include "potential_linear/problem_model.hpp"
+#include "potential_linear/read_problem.hpp"
+#include "common/solve_system.hpp"
+#include "potential_linear/write_results.hpp"
 
 int main() {
     using namespace potential_linear;

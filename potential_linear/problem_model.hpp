@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "real_types.hpp"
+#include "common/real_types.hpp"
 
 namespace potential_linear {
 

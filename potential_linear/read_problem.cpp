@@ -1,9 +1,9 @@
-#include "read_problem.hpp"
+#include "potential_linear/read_problem.hpp"
 
 #include <cstdio>
 
-#include "input_reader.hpp"
-#include "run_dialogue.hpp"
+#include "common/input_reader.hpp"
+#include "common/run_dialogue.hpp"
 
 namespace potential_linear {
 namespace {

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "problem_model.hpp"
+#include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 

@@ -1,8 +1,8 @@
-#include "singular_integrals.hpp"
+#include "potential_linear/singular_integrals.hpp"
 
 #include <cmath>
 
-#include "real_types.hpp"
+#include "common/real_types.hpp"
 
 namespace potential_linear {
 

@@ -1,8 +1,8 @@
-#include "write_results.hpp"
+#include "potential_linear/write_results.hpp"
 
 #include <cstdio>
 
-#include "run_dialogue.hpp"
+#include "common/run_dialogue.hpp"
 
 namespace potential_linear {
 namespace {

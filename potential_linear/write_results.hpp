@@ -9,7 +9,7 @@
 //      standard error, when the file cannot be reopened or written.
 #pragma once
 
-#include "problem_model.hpp"
+#include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 

@@ -1,6 +1,6 @@
 // Verification problems: exact solutions on squares, an L-shape, circles
 // and a plate with a hole, with the data that the programs are given.
-#include "catalogue.hpp"
+#include "verification/catalogue.hpp"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "study.hpp"
+#include "verification/study.hpp"
 
 namespace bem_verify {
 

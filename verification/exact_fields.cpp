@@ -1,5 +1,5 @@
 // Closed-form potentials and plane-strain fields.
-#include "exact_fields.hpp"
+#include "verification/exact_fields.hpp"
 
 #include <cmath>
 #include <numbers>

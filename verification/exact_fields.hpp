@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "geometry.hpp"
+#include "verification/geometry.hpp"
 
 namespace bem_verify {
 

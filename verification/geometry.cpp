@@ -1,5 +1,5 @@
 // Closed boundaries and their elements for the verification problems.
-#include "geometry.hpp"
+#include "verification/geometry.hpp"
 
 #include <cmath>
 #include <cstddef>

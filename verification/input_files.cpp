@@ -1,5 +1,5 @@
 // Input file texts for pot_const, pot_multi, pot_linear and elastic2d.
-#include "input_files.hpp"
+#include "verification/input_files.hpp"
 
 #include <cstddef>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "problems.hpp"
+#include "verification/problems.hpp"
 
 namespace bem_verify {
 

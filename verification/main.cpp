@@ -10,8 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "catalogue.hpp"
-#include "tables.hpp"
+#include "verification/catalogue.hpp"
+#include "verification/tables.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "exact_fields.hpp"
-#include "geometry.hpp"
+#include "verification/exact_fields.hpp"
+#include "verification/geometry.hpp"
 
 namespace bem_verify {
 

@@ -1,5 +1,5 @@
 // Program runs through the console dialogue, with fork and exec.
-#include "program_run.hpp"
+#include "verification/program_run.hpp"
 
 #include <fcntl.h>
 #include <sys/wait.h>

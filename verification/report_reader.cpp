@@ -1,5 +1,5 @@
 // Result rows of the four reports, and their errors against the exact solution.
-#include "report_reader.hpp"
+#include "verification/report_reader.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "problems.hpp"
+#include "verification/problems.hpp"
 
 namespace bem_verify {
 

@@ -1,10 +1,10 @@
 // Running a study level by level and measuring its errors.
-#include "study.hpp"
+#include "verification/study.hpp"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "input_files.hpp"
+#include "verification/input_files.hpp"
 
 namespace bem_verify {
 

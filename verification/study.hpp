@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "problems.hpp"
-#include "program_run.hpp"
-#include "report_reader.hpp"
+#include "verification/problems.hpp"
+#include "verification/program_run.hpp"
+#include "verification/report_reader.hpp"
 
 namespace bem_verify {
 

@@ -1,5 +1,5 @@
 // Markdown tables of errors and observed orders.
-#include "tables.hpp"
+#include "verification/tables.hpp"
 
 #include <cmath>
 #include <cstddef>

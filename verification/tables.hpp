@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "study.hpp"
+#include "verification/study.hpp"
 
 namespace bem_verify {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.hpp"
+#include "tests/support/program_runner.hpp"
 
 namespace {
 

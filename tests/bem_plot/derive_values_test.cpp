@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "derive_values.hpp"
+#include "bem_plot/derive_values.hpp"
 
 namespace {
 

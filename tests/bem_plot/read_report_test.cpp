@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "program_runner.hpp"
-#include "read_report.hpp"
+#include "tests/support/program_runner.hpp"
+#include "bem_plot/read_report.hpp"
 
 namespace {
 

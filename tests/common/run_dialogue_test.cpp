@@ -1,4 +1,4 @@
-#include "run_dialogue.hpp"
+#include "common/run_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "program_runner.hpp"
+#include "tests/support/program_runner.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "element_geometry.hpp"
-#include "program_runner.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "tests/support/program_runner.hpp"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "allocation_counter.hpp"
-#include "assemble_system.hpp"
-#include "check_geometry.hpp"
-#include "element_geometry.hpp"
-#include "evaluate_interior.hpp"
-#include "solve_system.hpp"
+#include "tests/support/allocation_counter.hpp"
+#include "elastostatics/assemble_system.hpp"
+#include "elastostatics/check_geometry.hpp"
+#include "elastostatics/element_geometry.hpp"
+#include "elastostatics/evaluate_interior.hpp"
+#include "common/solve_system.hpp"
 
 namespace {
 

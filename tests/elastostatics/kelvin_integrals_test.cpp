@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "element_integrals.hpp"
-#include "singular_integrals.hpp"
-#include "stress_integrals.hpp"
+#include "elastostatics/element_integrals.hpp"
+#include "elastostatics/singular_integrals.hpp"
+#include "elastostatics/stress_integrals.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "assemble_system.hpp"
+#include "potential_constant/assemble_system.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
-#include "allocation_counter.hpp"
-#include "element_integrals.hpp"
-#include "evaluate_interior.hpp"
-#include "singular_integrals.hpp"
-#include "solve_system.hpp"
-#include "square_problem.hpp"
+#include "tests/support/allocation_counter.hpp"
+#include "potential_constant/element_integrals.hpp"
+#include "potential_constant/evaluate_interior.hpp"
+#include "potential_constant/singular_integrals.hpp"
+#include "common/solve_system.hpp"
+#include "tests/potential_constant/square_problem.hpp"
 
 namespace {
 

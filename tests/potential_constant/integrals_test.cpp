@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "element_integrals.hpp"
-#include "singular_integrals.hpp"
+#include "potential_constant/element_integrals.hpp"
+#include "potential_constant/singular_integrals.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "problem_model.hpp"
+#include "potential_constant/problem_model.hpp"
 
 namespace pc_test {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "allocation_counter.hpp"
-#include "assemble_system.hpp"
-#include "evaluate_interior.hpp"
-#include "solve_system.hpp"
+#include "tests/support/allocation_counter.hpp"
+#include "potential_linear/assemble_system.hpp"
+#include "potential_linear/evaluate_interior.hpp"
+#include "common/solve_system.hpp"
 
 namespace {
 

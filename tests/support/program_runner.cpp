@@ -1,4 +1,4 @@
-#include "program_runner.hpp"
+#include "tests/support/program_runner.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

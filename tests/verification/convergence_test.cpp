@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.hpp"
+#include "verification/catalogue.hpp"
 
 namespace bem_verify {
 namespace {

@@ -6,11 +6,11 @@
 #include <numbers>
 #include <string>
 
-#include "catalogue.hpp"
-#include "exact_fields.hpp"
-#include "input_files.hpp"
-#include "report_reader.hpp"
-#include "study.hpp"
+#include "verification/catalogue.hpp"
+#include "verification/exact_fields.hpp"
+#include "verification/input_files.hpp"
+#include "verification/report_reader.hpp"
+#include "verification/study.hpp"
 
 namespace bem_verify {
 namespace {
