@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/run_dialogue.hpp"
+#include "cli/dialogue.hpp"
 
 namespace elastostatics {
 

@@ -7,7 +7,7 @@
 
 #include "common/next_point.hpp"
 #include "common/real_types.hpp"
-#include "common/run_dialogue.hpp"
+#include "cli/dialogue.hpp"
 #include "common/solve_system.hpp"
 
 namespace potential_constant {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "common/input_reader.hpp"
-#include "common/run_dialogue.hpp"
+#include "cli/dialogue.hpp"
 
 namespace potential_linear {
 namespace {

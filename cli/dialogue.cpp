@@ -1,4 +1,4 @@
-#include "common/run_dialogue.hpp"
+#include "cli/dialogue.hpp"
 
 #include <cerrno>
 #include <cstring>

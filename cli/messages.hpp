@@ -1,0 +1,25 @@
+// The one printer of what a program tells its user on standard error:
+//     program: file:line: text      a refusal about one line of a file
+//     program: file: text           a refusal about a file as a whole
+//     program: file: warning: text  a problem that is solved anyway
+//     program: file: note: text     something worth knowing, not a fault
+//     program: text                 about the command line or the console
+// Warnings and notes are not printed once set_quiet(true) was called.
+#pragma once
+
+#include "cli/refusal.hpp"
+
+namespace cli {
+
+void print_refusal(const char* program, const char* file_name, const Refusal& refusal);
+
+void print_error(const char* program, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void print_warning(const char* program, const char* file_name, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void print_note(const char* program, const char* file_name, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void set_quiet(bool quiet);
+
+}  // namespace cli
