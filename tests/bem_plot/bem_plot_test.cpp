@@ -2,8 +2,6 @@
 // from small problems given here, and on the shared samples. The SVG and VTK
 // files are checked through an XML parser (xmllint's XPath).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +23,8 @@ struct Command {
 
 // Runs argv[0] (looked up on PATH) with the arguments, console into strings.
 Command run(const std::vector<std::string>& argv) {
-    const std::string dir = bem_test::make_work_dir();
-    const std::string out = dir + "/stdout", err = dir + "/stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return Command{WIFEXITED(status) ? WEXITSTATUS(status) : -1, bem_test::read_file(out), bem_test::read_file(err)};
+    const bem_test::ProgramRun r = bem_test::run_command(argv, "");
+    return Command{r.exit_status, r.out, r.err};
 }
 
 bool have_xmllint() { return run({"xmllint", "--version"}).status == 0; }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kProgramPath = PROGRAM_PATH;
+const std::string kProgramPath = ELASTIC2D_PATH;
 const std::string kData = ELASTOSTATICS_TEST_DATA;
 
 const std::string kConsole =

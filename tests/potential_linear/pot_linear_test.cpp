@@ -16,7 +16,7 @@ namespace {
 using RunResult = bem_test::InputRun;
 
 RunResult run_with_input(const std::string& input, const std::string& answers = "in.dat\nout.txt\n") {
-    return bem_test::run_on_input(PROGRAM_PATH, input, answers);
+    return bem_test::run_on_input(POT_LINEAR_PATH, input, answers);
 }
 
 const char* const kConsole =
