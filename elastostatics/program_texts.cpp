@@ -10,7 +10,7 @@ const cli::DialogueTexts kDialogue{
     "\nEnter the name of the input file:",
     "\nEnter the name of the output file:",
     "",
-    kNameWidth,
+    0,  // a name of any length: cutting it would write the report elsewhere
 };
 
 const char* const kHelp =

@@ -1,6 +1,6 @@
 // The console dialogue as a user meets it: names typed one per line, both
-// on one line, with a blank inside, cut after 12 characters (elastic2d), or
-// missing because standard input ended.
+// on one line, with a blank inside, long, or missing because standard
+// input ended.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,30 +61,20 @@ TEST(Dialogue, ANameEndsAtABlankAndTheRestAnswersTheNextPrompt) {
     }
 }
 
-TEST(Dialogue, Elastic2dTakesTwelveCharactersOfAName) {
-    const Program& p = kAll[3];
-    // Exactly 12 characters: taken whole.
-    std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/plate_12.dat", p.input);
-    bem_test::ProgramRun r = bem_test::run_program(p.path, dir, "plate_12.dat\nreport12.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/report12.txt"));
-
-    // 13 characters: the first 12 name the input, the 13th answers the
-    // second prompt, and the typed output name stays unread.
-    dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/plate_13.dat", p.input);
-    r = bem_test::run_program(p.path, dir, "plate_13.data\nreport.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/a"));
-    EXPECT_FALSE(bem_test::file_exists(dir + "/report.txt"));
-
-    // The other programs take the whole word.
-    dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/a_rather_long_input_name.dat", kAll[0].input);
-    r = bem_test::run_program(kAll[0].path, dir, "a_rather_long_input_name.dat\nan_equally_long_output_name.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/an_equally_long_output_name.txt"));
+TEST(Dialogue, EveryProgramTakesNamesOfAnyLength) {
+    // elastic2d once cut a name after 12 characters and wrote its report to
+    // a file the user had not named.
+    const std::string input_name = "a_rather_long_input_name.dat";
+    const std::string output_name = "tension_run_with_a_forty_char_name_1.out";
+    ASSERT_EQ(output_name.size(), 40u);
+    for (const Program& p : kAll) {
+        const std::string dir = bem_test::make_work_dir();
+        bem_test::write_file(dir + "/" + input_name, p.input);
+        const bem_test::ProgramRun r = bem_test::run_program(p.path, dir, input_name + "\n" + output_name + "\n");
+        EXPECT_EQ(r.exit_status, 0) << p.name << ": " << r.err;
+        EXPECT_TRUE(bem_test::file_exists(dir + "/" + output_name)) << p.name;
+        EXPECT_FALSE(bem_test::file_exists(dir + "/" + output_name.substr(0, 12))) << p.name;
+    }
 }
 
 }  // namespace
