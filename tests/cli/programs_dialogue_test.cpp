@@ -3,6 +3,11 @@
 // input ended.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "tests/support/program_runner.hpp"
@@ -74,6 +79,42 @@ TEST(Dialogue, EveryProgramTakesNamesOfAnyLength) {
         EXPECT_EQ(r.exit_status, 0) << p.name << ": " << r.err;
         EXPECT_TRUE(bem_test::file_exists(dir + "/" + output_name)) << p.name;
         EXPECT_FALSE(bem_test::file_exists(dir + "/" + output_name.substr(0, 12))) << p.name;
+    }
+}
+
+// The console as a terminal shows it, with standard input from a file (no
+// typed line end): what the program wrote to standard output and error, in
+// the order it wrote them.
+std::string terminal_console(const std::string& program, const std::string& dir, const std::string& answers) {
+    bem_test::write_file(dir + "/answers", answers);
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        const int in = open((dir + "/answers").c_str(), O_RDONLY);
+        if (in < 0 || chdir(dir.c_str()) != 0) _exit(127);
+        dup2(in, 0);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string screen;
+    char buffer[256];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) screen.append(buffer, static_cast<std::size_t>(n));
+    waitpid(pid, nullptr, 0);
+    close(master);
+    return screen;
+}
+
+TEST(Dialogue, OnATerminalARefusalStartsOnALineOfItsOwn) {
+    for (const Program& p : kAll) {
+        const std::string dir = bem_test::make_work_dir();
+        // The terminal turns each line end into "\r\n".
+        std::string screen = terminal_console(p.path, dir, "");
+        EXPECT_NE(screen.find("input file:\r\n" + std::string(p.name) + ": standard input ended"), std::string::npos)
+            << p.name << ": " << screen;
+        screen = terminal_console(p.path, dir, "none.dat\nout.txt\n");
+        EXPECT_EQ(screen.find("output file:" + std::string(p.name)), std::string::npos) << p.name << ": " << screen;
+        EXPECT_NE(screen.find("\n" + std::string(p.name) + ": cannot open the input file"), std::string::npos)
+            << p.name << ": " << screen;
     }
 }
 
