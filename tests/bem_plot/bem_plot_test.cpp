@@ -392,7 +392,7 @@ TEST(BemPlot, DeformedPlateStretchesAwayFromTheHeldSide) {
 TEST(BemPlot, SamplesOfEveryProgram) {
     XMLLINT_OR_SKIP();
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no shared samples";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     struct Case {
         const char* file;
         const char* program;

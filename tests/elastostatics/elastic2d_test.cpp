@@ -49,7 +49,7 @@ const std::string& small_square() {
 
 TEST(Elastic2d, ConformanceSamplesAreReproducedByteForByte) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no conformance samples";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     for (const char* name : {"elastic2d_tension_displ", "elastic2d_tension_mixed"}) {
         const std::string base = dir + "/" + name;
         const Outcome o = run_with(bem_test::read_file(base + ".inp"));
@@ -164,6 +164,10 @@ struct BadInput {
     std::string input;
     const char* message;  // standard error, whole
 };
+
+// Test names stay the same in every build: the case is shown by its name,
+// not as bytes.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class Refused : public testing::TestWithParam<BadInput> {};
 
