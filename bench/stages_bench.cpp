@@ -66,12 +66,13 @@ std::unique_ptr<ConstantProblem> constant_problem(const pc::ProgramVariant& vari
     std::FILE* echo;
     open_problem(name, input, echo);
     p->counts.input_name = name;
-    if (!pc::read_input(variant, p->counts, input, echo, p->point_x, p->point_y, p->int_x, p->int_y, p->code,
-                        p->bc_value)) {
+    if (pc::read_input(variant, p->counts, input, echo, p->point_x, p->point_y, p->int_x, p->int_y, p->code,
+                       p->bc_value)
+            .refused) {
         refused(name);
     }
     close_problem(input, echo);
-    if (!pc::check_geometry(variant, p->counts, p->point_x, p->point_y, p->mid_x, p->mid_y, p->int_x, p->int_y)) {
+    if (pc::check_geometry(p->counts, p->point_x, p->point_y, p->mid_x, p->mid_y, p->int_x, p->int_y).refused) {
         refused(name);
     }
     pc::assemble_system(variant, p->counts, p->point_x, p->point_y, p->mid_x, p->mid_y, p->matrix_g, p->matrix_h,
@@ -90,8 +91,8 @@ void constant_stages(benchmark::State& state, const pc::ProgramVariant& variant,
     ConstantProblem& p = *slot;
     for (auto _ : state) {
         if (stage == 0) {
-            benchmark::DoNotOptimize(pc::check_geometry(variant, p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y,
-                                                        p.int_x, p.int_y));
+            benchmark::DoNotOptimize(
+                pc::check_geometry(p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y, p.int_x, p.int_y).refused);
         } else if (stage == 1) {
             pc::assemble_system(variant, p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g,
                                 p.matrix_h, p.bc_value, p.rhs, p.code);
@@ -135,11 +136,11 @@ void linear_stages(benchmark::State& state, int stage) {
         std::FILE* echo;
         open_problem(name, input, echo);
         p.state.input_name = name;
-        if (!pl::read_input(p.state, input, echo, p.int_x, p.int_y, p.point_x, p.point_y, p.code, p.bc_value)) {
+        if (pl::read_input(p.state, input, echo, p.int_x, p.int_y, p.point_x, p.point_y, p.code, p.bc_value).refused) {
             refused(name);
         }
         close_problem(input, echo);
-        if (!pl::check_geometry(p.state, p.point_x, p.point_y, p.int_x, p.int_y)) refused(name);
+        if (pl::check_geometry(p.state, p.point_x, p.point_y, p.int_x, p.int_y).refused) refused(name);
         pl::assemble_system(p.state, p.point_x, p.point_y, p.matrix_g, p.matrix_h, p.rhs, p.bc_value, p.code);
         float det = 0.0f;
         bem::solve_system(p.matrix_h, p.rhs, det, p.state.num_elements, bem::SingularText::numbered);
@@ -149,7 +150,7 @@ void linear_stages(benchmark::State& state, int stage) {
     LinearProblem& p = *slot;
     for (auto _ : state) {
         if (stage == 0) {
-            benchmark::DoNotOptimize(pl::check_geometry(p.state, p.point_x, p.point_y, p.int_x, p.int_y));
+            benchmark::DoNotOptimize(pl::check_geometry(p.state, p.point_x, p.point_y, p.int_x, p.int_y).refused);
         } else if (stage == 1) {
             pl::assemble_system(p.state, p.point_x, p.point_y, p.matrix_g, p.matrix_h, p.rhs, p.bc_value, p.code);
         } else {
@@ -190,11 +191,11 @@ void elastic_stages(benchmark::State& state, int stage) {
         std::FILE* echo;
         open_problem(name, input, echo);
         p.model.input_name = name;
-        if (!es::read_input(p.model, input, echo, p.int_x, p.int_y, p.point_x, p.point_y, p.code, p.bc_value)) {
+        if (es::read_input(p.model, input, echo, p.int_x, p.int_y, p.point_x, p.point_y, p.code, p.bc_value).refused) {
             refused(name);
         }
         close_problem(input, echo);
-        if (!es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y)) refused(name);
+        if (es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused) refused(name);
         es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value,
                             p.rhs, p.code);
         float det = 0.0f;
@@ -206,7 +207,7 @@ void elastic_stages(benchmark::State& state, int stage) {
     ElasticProblem& p = *slot;
     for (auto _ : state) {
         if (stage == 0) {
-            benchmark::DoNotOptimize(es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y));
+            benchmark::DoNotOptimize(es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused);
         } else if (stage == 1) {
             es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h,
                                 p.bc_value, p.rhs, p.code);
