@@ -11,6 +11,12 @@ command -v make >/dev/null 2>&1 || missing+=(make)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 command -v xmllint >/dev/null 2>&1 || missing+=(libxml2-utils)
 if [ -n "${NEED_VALGRIND:-}" ]; then command -v valgrind >/dev/null 2>&1 || missing+=(valgrind); fi
+# The benchmarks (bench/): Google Benchmark, OpenBLAS for sgesv, callgrind.
+if [ -n "${NEED_BENCH:-}" ]; then
+  [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+  compgen -G "/usr/lib/*/libopenblas.so" >/dev/null || missing+=(libopenblas-dev)
+  command -v valgrind >/dev/null 2>&1 || missing+=(valgrind)
+fi
 if [ -n "${NEED_CLANG:-}" ]; then
   command -v clang++ >/dev/null 2>&1 || missing+=(clang)
   compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null || missing+=(libclang-rt-14-dev)
