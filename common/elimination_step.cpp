@@ -111,6 +111,7 @@ inline void step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     }
 }
 
+#if defined(__x86_64__)
 // The version is chosen when the program starts, from what the processor
 // has: the installed binaries must run on any x86-64. (The versions and
 // their dispatch live in this file only; callers see one function.)
@@ -128,6 +129,12 @@ __attribute__((target("avx512f")))
 void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<8>(cells, stride, k, n, b);
 }
+#else
+// Elsewhere the compiler maps four lanes onto what the target has.
+void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+    step<4>(cells, stride, k, n, b);
+}
+#endif
 
 }  // namespace
 
