@@ -111,35 +111,36 @@ inline void step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     }
 }
 
+}  // namespace
+
 #if defined(__x86_64__)
 // The version is chosen when the program starts, from what the processor
 // has: the installed binaries must run on any x86-64. (The versions and
-// their dispatch live in this file only; callers see one function.)
+// their dispatch live in this file only; callers see one function. They
+// have external linkage, for clang takes the other versions for unused.)
 __attribute__((target("default")))
-void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<2>(cells, stride, k, n, b);
 }
 
 __attribute__((target("avx2")))
-void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<4>(cells, stride, k, n, b);
 }
 
 __attribute__((target("avx512f")))
-void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<8>(cells, stride, k, n, b);
 }
 #else
 // Elsewhere the compiler maps four lanes onto what the target has.
-void versioned_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<4>(cells, stride, k, n, b);
 }
 #endif
 
-}  // namespace
-
 void elimination_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
-    versioned_step(cells, stride, k, n, b);
+    step_version(cells, stride, k, n, b);
 }
 
 }  // namespace bem
