@@ -6,6 +6,10 @@
 #include "cli/messages.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/diagnose_problem.hpp"
+#include "potential_constant/diagnose_system.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/write_results.hpp"
@@ -27,6 +31,7 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     const cli::Refusal read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x,
                                          ws.int_y, ws.code, ws.bc_value);
     if (read.refused) cli::print_refusal(program, file, read);
+    if (read.refused) bem::note_title_refusal(program, file, read);
     std::fclose(input);
     const bool echoed = cli::close_output(program, counts.output_name, output);
     if (read.refused || !echoed) return cli::kExitRefused;
@@ -39,7 +44,10 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
                     ws.bc_value, ws.rhs, ws.code);
+    diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    bem::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
+    if (solved) diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments && variant.singular_text == bem::SingularText::numbered) {
         std::fputc('\n', stdout);

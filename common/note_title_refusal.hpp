@@ -1,0 +1,15 @@
+// After a refusal of the first count, or of anything on line 1 or 2, a
+// note that the first line is always the title (of which at most 99
+// characters are taken) when the file suggests that this is the cause: the
+// refusal is on line 1 (a longer title ran into the data), or line 1 holds
+// nothing but numbers (the title was left out), or the first count is a
+// word (the title took two lines). The refusal line itself is unchanged.
+#pragma once
+
+#include "cli/refusal.hpp"
+
+namespace bem {
+
+void note_title_refusal(const char* program, const char* file, const cli::Refusal& refusal);
+
+}  // namespace bem
