@@ -54,8 +54,8 @@ bool found_a_word(const char* text) {
 }  // namespace
 
 void note_title_refusal(const char* program, const char* file, const cli::Refusal& refusal) {
+    if (!refusal.refused) return;
     const bool first_count = std::strncmp(refusal.text, kFirstCount, std::strlen(kFirstCount)) == 0;
-    if (!refusal.refused || !(first_count || refusal.line == 1 || refusal.line == 2)) return;
     char title[64];
     const int length = first_line(file, title, sizeof title);
     constexpr int kTaken = cli::kTitleBufferSize - 1;

@@ -10,15 +10,17 @@ namespace bem {
 void warn_condition(const char* program, const char* file, double condition, double capacity) {
     const double digits = kSingleDigits - std::log10(condition);
     if (!(digits < kFewDigits)) return;
+    // Whole digits only: "about 1" is what "fewer than 2" leaves.
+    const double whole = std::floor(digits);
     char left[64];
-    if (digits < 0.5) {
+    if (whole < 1.0) {
         std::snprintf(left, sizeof left, "no correct digits");
     } else {
-        std::snprintf(left, sizeof left, "about %.0f correct digit%s", digits, digits < 1.5 ? "" : "s");
+        std::snprintf(left, sizeof left, "about %.0f correct digit", whole);
     }
     char estimate[32];
     if (std::isfinite(condition)) {
-        std::snprintf(estimate, sizeof estimate, "%.2g", condition);
+        std::snprintf(estimate, sizeof estimate, "%.1e", condition);
     } else {
         std::snprintf(estimate, sizeof estimate, "infinite");
     }

@@ -97,8 +97,10 @@ void warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const
             v[2] = w[2];
         }
     }
-    const double translation = std::hypot(v[0], v[1]);
-    if (std::fabs(v[2]) <= 1e-9 * translation) {
+    // One sign for the direction: its first component that is not zero is positive.
+    const double sense = (v[0] < 0.0 || (v[0] == 0.0 && v[1] < 0.0)) ? -1.0 : 1.0;
+    const double translation = std::hypot(v[0], v[1]) * sense;
+    if (std::fabs(v[2]) <= 1e-9 * std::fabs(translation)) {
         cli::print_warning(kProgram, file,
                            "the prescribed displacements do not stop a translation along (%.3g, %.3g): the "
                            "displacements are fixed only up to it; prescribe a displacement in that direction",
