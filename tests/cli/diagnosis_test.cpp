@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <numbers>
+#include <set>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,6 +144,45 @@ const std::vector<Case> kCases = {
      "four-point rule is inaccurate next to the shorter one; keep neighbours within a factor of 2\n"},
 };
 
+struct Refused {
+    const char* what;
+    const char* program;
+    std::string input;
+    std::string refusal;
+    std::string note;
+};
+
+// A problem after its counts: the unit square, potential 0 and 1.
+const std::string kSquareProblem = "0 0\n1 0\n1 1\n0 1\n0 0\n0 0\n0 1\n0 1\n";
+const std::vector<Refused> kRefusals = {
+    {"title left out", "pot_const", "4 0\n" + kSquareProblem,
+     "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n",
+     "pot_const: in.dat: note: the first line is always the title: line 1 (\"4 0\") was taken as the title "
+     "although it looks like data; is the title line missing?\n"},
+    {"title left out, linear elements", "pot_linear", "4 0\n0 0\n1 0\n1 1\n0 1\n0 0 0 0\n0 0 0 0\n",
+     "pot_linear: in.dat:2: expected the number of boundary elements, an integer from 3 to 80, found \"0\"\n",
+     "pot_linear: in.dat: note: the first line is always the title: line 1 (\"4 0\") was taken as the title "
+     "although it looks like data; is the title line missing?\n"},
+    // The counts taken for the title shift everything: the refusal comes on line 3.
+    {"title left out, elastic2d", "elastic2d", "4 0 1\n4 0 0 0 0\n1 0.3\n" + kSquare,
+     "elastic2d: in.dat:3: expected the last node of boundary 4, an integer, found \"0.3\"\n",
+     "elastic2d: in.dat: note: the first line is always the title: line 1 (\"4 0 1\") was taken as the title "
+     "although it looks like data; is the title line missing?\n"},
+    {"title of 120 characters", "pot_const", std::string(120, 'A') + "\n4 0\n" + kSquareProblem,
+     "pot_const: in.dat:1: expected the number of boundary elements, an integer from 1 to 100, found \"" +
+         std::string(21, 'A') + "\"\n",
+     "pot_const: in.dat: note: the first line is always the title, and at most 99 of its characters are taken: "
+     "the rest of line 1 (120 characters) was read as data; shorten the title\n"},
+    {"title on two lines", "pot_multi", "Unit square\nu = y\n4 0 1\n4\n" + kSquareProblem,
+     "pot_multi: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"u\"\n",
+     "pot_multi: in.dat: note: the first line is always the title, and only the first line: line 2 was read as "
+     "data\n"},
+    // A count that is simply wrong, under a title: no note.
+    {"a wrong count", "pot_const", "Square\n0 0\n",
+     "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n",
+     ""},
+};
+
 TEST(Diagnosis, EachKindOfWarningIsOneLineAndChangesNothingElse) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -200,44 +241,7 @@ TEST(Diagnosis, DegenerateScaleIsNamedWithTheConditionEstimate) {
 
 // The refusal line stays as it is; the note follows it, and -q drops it.
 TEST(Diagnosis, ARefusalThatTheTitleLineExplainsGetsANote) {
-    const std::string long_title(120, 'A');
-    const std::string square = "0 0\n1 0\n1 1\n0 1\n0 0\n0 0\n0 1\n0 1\n";
-    struct Refused {
-        const char* what;
-        const char* program;
-        std::string input;
-        std::string refusal;
-        std::string note;
-    };
-    const std::vector<Refused> cases = {
-        {"title left out", "pot_const", "4 0\n" + square,
-         "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n",
-         "pot_const: in.dat: note: the first line is always the title: line 1 (\"4 0\") was taken as the title "
-         "although it looks like data; is the title line missing?\n"},
-        {"title left out, linear elements", "pot_linear", "4 0\n0 0\n1 0\n1 1\n0 1\n0 0 0 0\n0 0 0 0\n",
-         "pot_linear: in.dat:2: expected the number of boundary elements, an integer from 3 to 80, found \"0\"\n",
-         "pot_linear: in.dat: note: the first line is always the title: line 1 (\"4 0\") was taken as the title "
-         "although it looks like data; is the title line missing?\n"},
-        // The counts taken for the title shift everything: the refusal comes on line 3.
-        {"title left out, elastic2d", "elastic2d", "4 0 1\n4 0 0 0 0\n1 0.3\n" + kSquare,
-         "elastic2d: in.dat:3: expected the last node of boundary 4, an integer, found \"0.3\"\n",
-         "elastic2d: in.dat: note: the first line is always the title: line 1 (\"4 0 1\") was taken as the title "
-         "although it looks like data; is the title line missing?\n"},
-        {"title of 120 characters", "pot_const", long_title + "\n4 0\n" + square,
-         "pot_const: in.dat:1: expected the number of boundary elements, an integer from 1 to 100, found \"" +
-             std::string(21, 'A') + "\"\n",
-         "pot_const: in.dat: note: the first line is always the title, and at most 99 of its characters are taken: "
-         "the rest of line 1 (120 characters) was read as data; shorten the title\n"},
-        {"title on two lines", "pot_multi", "Unit square\nu = y\n4 0 1\n4\n" + square,
-         "pot_multi: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"u\"\n",
-         "pot_multi: in.dat: note: the first line is always the title, and only the first line: line 2 was read as "
-         "data\n"},
-        // A count that is simply wrong, under a title: no note.
-        {"a wrong count", "pot_const", "Square\n0 0\n", 
-         "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n",
-         ""},
-    };
-    for (const Refused& c : cases) {
+    for (const Refused& c : kRefusals) {
         SCOPED_TRACE(c.what);
         const Outcome loud = run_on(c.program, c.input, false);
         const Outcome quiet = run_on(c.program, c.input, true);
@@ -246,6 +250,43 @@ TEST(Diagnosis, ARefusalThatTheTitleLineExplainsGetsANote) {
         EXPECT_EQ(quiet.run.err, c.refusal);
         EXPECT_EQ(loud.report, quiet.report);
     }
+}
+
+// The rows of the README table under "Warnings and notes": the message
+// column, written as `message`.
+std::vector<std::string> readme_messages() {
+    std::istringstream in(bem_test::read_file(README_PATH));
+    std::vector<std::string> messages;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) inside = line == "## Warnings and notes";
+        if (!inside || line.rfind("| ", 0) != 0) continue;
+        const std::size_t last = line.rfind("| `");
+        if (last == std::string::npos) continue;
+        const std::size_t begin = last + 3;
+        const std::size_t end = line.rfind('`');
+        if (end > begin) messages.push_back(line.substr(begin, end - begin));
+    }
+    return messages;
+}
+
+// Every row of the README's table is a line that one of the cases above
+// prints, word for word.
+TEST(Diagnosis, ReadmeTableShowsWhatTheProgramsPrint) {
+    std::set<std::string> printed;
+    const auto add = [&printed](const std::string& err) {
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);) printed.insert(line);
+    };
+    for (const Case& c : kCases) add(run_on(c.program, c.input, false).run.err);
+    for (const Refused& c : kRefusals) add(run_on(c.program, c.input, false).run.err);
+    add(run_on("pot_const", dirichlet_circle(1.0 / 0.996064), false).run.err);
+    add(run_on("pot_linear", bem_test::read_file(std::string(BEM_EXAMPLES_DIR) + "/pot_linear/exterior_dipole.dat"),
+               false).run.err);
+    const std::vector<std::string> rows = readme_messages();
+    EXPECT_GE(rows.size(), 20u);
+    for (const std::string& row : rows) EXPECT_EQ(printed.count(row), 1u) << row;
 }
 
 }  // namespace
