@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/program_runner.hpp"
@@ -117,29 +119,40 @@ std::vector<std::string> lines_of(const std::string& text) {
     return out;
 }
 
-// The coarse levels of some studies put interior points closer to an
+// The coarse levels of these studies put interior points closer to an
 // element than half its length (the annulus at 16 chords: r = 1.25 against
-// chords of 0.765 on the hole at 0.924 from the centre) or grade the quarter
-// plate by 3.16 from element to element (s = 2); those two kinds are named
-// there. Every finest level, and every level of every other kind, is silent.
+// chords of 0.765 on the hole, 0.924 from the centre; the cylinder at 8:
+// r = 1.4 against outer chords of 1.53, 1.85 from the centre) or grade the
+// quarter plate by 3.16 from element to element (s = 2); those two kinds,
+// and only they, are named there. Every other level is silent.
+const std::set<std::pair<std::string, int>> kCoarseLevels = {
+    {"multi/annulus/log/mixed", 16},         {"multi/twoholes/sourcesink/mixed", 3},
+    {"linear/lshape/expcos/fully mixed", 1}, {"linear/lshape/corner/Dirichlet", 1},
+    {"elastic/cylinder/lame", 8},            {"elastic/cylinder/lame", 16},
+    {"elastic/hole/kirsch-data", 2},         {"elastic/hole/remote-tension", 2},
+};
+
 TEST(NoFalseAlarm, EveryLevelOfEveryVerificationStudyRunsWithoutAWarning) {
     int runs = 0;
     for (const bem_verify::Study& study : bem_verify::all_studies()) {
         const std::string program = bem_verify::program_name(study.program);
         const bool exterior = study.id.find("exterior") != std::string::npos;
         for (int level : study.levels) {
+            SCOPED_TRACE(study.id + " at level " + std::to_string(level));
             std::string err = standard_error(program, bem_verify::input_text(study, level));
             if (exterior) {
-                EXPECT_EQ(err.substr(0, program.size() + kExteriorNote.size()), program + kExteriorNote) << study.id;
+                EXPECT_EQ(err.substr(0, program.size() + kExteriorNote.size()), program + kExteriorNote);
                 err = err.substr(std::min(err.size(), program.size() + kExteriorNote.size()));
             }
-            if (level == study.levels.back()) {
-                EXPECT_EQ(err, "") << study.id << " at level " << level;
+            if (kCoarseLevels.count({study.id, level}) == 0) {
+                EXPECT_EQ(err, "");
+            } else {
+                EXPECT_NE(err, "");
             }
             for (const std::string& line : lines_of(err)) {
                 const bool accuracy = line.find("closer than half its length") != std::string::npos ||
                                       line.find("are neighbours whose lengths") != std::string::npos;
-                EXPECT_TRUE(accuracy) << study.id << " at level " << level << ": " << line;
+                EXPECT_TRUE(accuracy) << line;
             }
             ++runs;
         }
