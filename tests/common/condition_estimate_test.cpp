@@ -17,9 +17,12 @@
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/workspace.hpp"
 #include "potential_constant/assemble_system.hpp"
+#include "potential_constant/diagnose_problem.hpp"
+#include "potential_constant/diagnose_system.hpp"
 #include "potential_constant/workspace.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/workspace.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 namespace {
 
@@ -219,6 +222,26 @@ TEST(ConditionEstimate, AKnownMatrixAndASingularOne) {
     (*m)[2][2] = 0.0f;
     bem::keep_system_copy(*m, 3, *cw);
     EXPECT_TRUE(std::isinf(bem::condition_estimate(*cw)));
+}
+
+// The diagnosis runs on the workspace alone, warnings printed included:
+// the degenerate circle with an interior point outside it gets two
+// warnings here.
+TEST(ConditionEstimate, TheDiagnosisAllocatesNothing) {
+    auto w = std::make_unique<potential_constant::Workspace>();
+    circle(*w, 32, 1.0 / 0.996064);
+    for (int j = 1; j <= 32; ++j) w->code[j] = 0;
+    w->counts.num_interior = 1;
+    w->int_x[1] = 2.0f, w->int_y[1] = 0.0f;
+    w->counts.input_name = "in.dat";
+    assemble(*w);
+    const long before = bem_test::allocation_count();
+    potential_constant::diagnose_problem("pot_const", w->counts, w->point_x, w->point_y, w->code, w->bc_value,
+                                         w->int_x, w->int_y);
+    bem::keep_system_copy(w->matrix_g, 32, w->condition);
+    potential_constant::diagnose_system("pot_const", w->counts, w->point_x, w->point_y, w->code, w->condition);
+    EXPECT_EQ(bem_test::allocation_count(), before);
+    EXPECT_GT(w->condition.norm1, 0.0);
 }
 
 }  // namespace
