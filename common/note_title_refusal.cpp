@@ -61,8 +61,8 @@ void note_title_refusal(const char* program, const char* file, const cli::Refusa
     constexpr int kTaken = cli::kTitleBufferSize - 1;
     if (refusal.line == 1 && length > kTaken) {
         cli::print_note(program, file,
-                        "the first line is always the title, and at most %d of its characters are taken: the rest "
-                        "of line 1 (%d characters) was read as data; shorten the title",
+                        "the first line is always the title, and at most %d of its characters are taken: line 1 "
+                        "has %d, and the rest was read as data; shorten the title",
                         kTaken, length);
     } else if (only_numbers(title) && length <= kTaken) {
         cli::print_note(program, file,

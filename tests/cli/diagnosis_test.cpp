@@ -172,7 +172,7 @@ const std::vector<Refused> kRefusals = {
      "pot_const: in.dat:1: expected the number of boundary elements, an integer from 1 to 100, found \"" +
          std::string(21, 'A') + "\"\n",
      "pot_const: in.dat: note: the first line is always the title, and at most 99 of its characters are taken: "
-     "the rest of line 1 (120 characters) was read as data; shorten the title\n"},
+     "line 1 has 120, and the rest was read as data; shorten the title\n"},
     {"title on two lines", "pot_multi", "Unit square\nu = y\n4 0 1\n4\n" + kSquareProblem,
      "pot_multi: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"u\"\n",
      "pot_multi: in.dat: note: the first line is always the title, and only the first line: line 2 was read as "
