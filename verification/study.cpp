@@ -8,16 +8,6 @@
 
 namespace bem_verify {
 
-const char* program_name(Program p) {
-    switch (p) {
-        case Program::pot_const: return "pot_const";
-        case Program::pot_multi: return "pot_multi";
-        case Program::pot_linear: return "pot_linear";
-        case Program::elastic2d: return "elastic2d";
-    }
-    return "?";
-}
-
 std::string input_text(const Study& study, int level) {
     switch (study.program) {
         case Program::pot_const: return constant_element_input(study.potential(level), false);

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "problem_files/program.hpp"
 #include "verification/problems.hpp"
 #include "verification/program_run.hpp"
 #include "verification/report_reader.hpp"
 
 namespace bem_verify {
 
-enum class Program { pot_const, pot_multi, pot_linear, elastic2d };
-
-const char* program_name(Program p);
+using problem_files::Program;
+using problem_files::program_name;
 
 struct Study {
     std::string id;           // short handle, e.g. "const/square/saddle/dirichlet"
