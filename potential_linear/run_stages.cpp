@@ -5,6 +5,7 @@
 #include "cli/dialogue.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
+#include "cli/read_echo.hpp"
 #include "common/keep_system_copy.hpp"
 #include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
@@ -24,18 +25,15 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     state.output_name = files.output_name;
     const char* file = state.input_name.c_str();
 
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!cli::open_run_files(kProgram, state.input_name, state.output_name, input, output)) {
+    cli::Refusal read = cli::accepted();
+    if (!cli::read_and_echo(kProgram, files, [&](std::FILE* input, std::FILE* output) {
+            read = read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
+                              ws.bc_value);
+            return read;
+        })) {
+        bem::note_title_refusal(kProgram, file, read);
         return cli::kExitRefused;
     }
-    const cli::Refusal read =
-        read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code, ws.bc_value);
-    if (read.refused) cli::print_refusal(kProgram, file, read);
-    if (read.refused) bem::note_title_refusal(kProgram, file, read);
-    std::fclose(input);
-    const bool echoed = cli::close_output(kProgram, state.output_name, output);
-    if (read.refused || !echoed) return cli::kExitRefused;
 
     const cli::Refusal geometry = check_geometry(state, ws.point_x, ws.point_y, ws.int_x, ws.int_y);
     if (geometry.refused) {

@@ -1,7 +1,12 @@
 // The console dialogue as a user meets it: names typed one per line, both
-// on one line, with a blank inside, cut after 12 characters (elastic2d), or
-// missing because standard input ended.
+// on one line, with a blank inside, long, or missing because standard
+// input ended.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -61,30 +66,56 @@ TEST(Dialogue, ANameEndsAtABlankAndTheRestAnswersTheNextPrompt) {
     }
 }
 
-TEST(Dialogue, Elastic2dTakesTwelveCharactersOfAName) {
-    const Program& p = kAll[3];
-    // Exactly 12 characters: taken whole.
-    std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/plate_12.dat", p.input);
-    bem_test::ProgramRun r = bem_test::run_program(p.path, dir, "plate_12.dat\nreport12.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/report12.txt"));
+TEST(Dialogue, EveryProgramTakesNamesOfAnyLength) {
+    // elastic2d once cut a name after 12 characters and wrote its report to
+    // a file the user had not named.
+    const std::string input_name = "a_rather_long_input_name.dat";
+    const std::string output_name = "tension_run_with_a_forty_char_name_1.out";
+    ASSERT_EQ(output_name.size(), 40u);
+    for (const Program& p : kAll) {
+        const std::string dir = bem_test::make_work_dir();
+        bem_test::write_file(dir + "/" + input_name, p.input);
+        const bem_test::ProgramRun r = bem_test::run_program(p.path, dir, input_name + "\n" + output_name + "\n");
+        EXPECT_EQ(r.exit_status, 0) << p.name << ": " << r.err;
+        EXPECT_TRUE(bem_test::file_exists(dir + "/" + output_name)) << p.name;
+        EXPECT_FALSE(bem_test::file_exists(dir + "/" + output_name.substr(0, 12))) << p.name;
+    }
+}
 
-    // 13 characters: the first 12 name the input, the 13th answers the
-    // second prompt, and the typed output name stays unread.
-    dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/plate_13.dat", p.input);
-    r = bem_test::run_program(p.path, dir, "plate_13.data\nreport.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/a"));
-    EXPECT_FALSE(bem_test::file_exists(dir + "/report.txt"));
+// The console as a terminal shows it, with standard input from a file (no
+// typed line end): what the program wrote to standard output and error, in
+// the order it wrote them.
+std::string terminal_console(const std::string& program, const std::string& dir, const std::string& answers) {
+    bem_test::write_file(dir + "/answers", answers);
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        const int in = open((dir + "/answers").c_str(), O_RDONLY);
+        if (in < 0 || chdir(dir.c_str()) != 0) _exit(127);
+        dup2(in, 0);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string screen;
+    char buffer[256];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) screen.append(buffer, static_cast<std::size_t>(n));
+    waitpid(pid, nullptr, 0);
+    close(master);
+    return screen;
+}
 
-    // The other programs take the whole word.
-    dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/a_rather_long_input_name.dat", kAll[0].input);
-    r = bem_test::run_program(kAll[0].path, dir, "a_rather_long_input_name.dat\nan_equally_long_output_name.txt\n");
-    EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_TRUE(bem_test::file_exists(dir + "/an_equally_long_output_name.txt"));
+TEST(Dialogue, OnATerminalARefusalStartsOnALineOfItsOwn) {
+    for (const Program& p : kAll) {
+        const std::string dir = bem_test::make_work_dir();
+        // The terminal turns each line end into "\r\n".
+        std::string screen = terminal_console(p.path, dir, "");
+        EXPECT_NE(screen.find("input file:\r\n" + std::string(p.name) + ": standard input ended"), std::string::npos)
+            << p.name << ": " << screen;
+        screen = terminal_console(p.path, dir, "none.dat\nout.txt\n");
+        EXPECT_EQ(screen.find("output file:" + std::string(p.name)), std::string::npos) << p.name << ": " << screen;
+        EXPECT_NE(screen.find("\n" + std::string(p.name) + ": cannot open the input file"), std::string::npos)
+            << p.name << ": " << screen;
+    }
 }
 
 }  // namespace

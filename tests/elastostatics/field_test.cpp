@@ -200,6 +200,10 @@ struct FieldCase {
     double centre_bound, displacement_bound, stress_bound;
 };
 
+// Test names stay the same in every build: the case is shown by its name,
+// not as bytes.
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
 class FullRun : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(FullRun, ReproducesTheUniformField) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace bem_plot {
+namespace pictures {
 
 struct Series {
     std::string name;      // as shown in the legend and in data-name
@@ -24,4 +24,4 @@ struct Chart {
 // The chart drawn in the box with top left (x, y), width w and height h.
 std::string draw_chart(const Chart& chart, double x, double y, double w, double h);
 
-}  // namespace bem_plot
+}  // namespace pictures

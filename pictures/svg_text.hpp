@@ -1,12 +1,12 @@
 // svg_text: numbers and strings in, text fit for SVG/XML attributes out;
-// the small formatting helpers that write_svg, draw_chart and write_vtk share.
+// the small formatting helpers that the SVG and VTK writers share.
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-namespace bem_plot {
+namespace pictures {
 
 // Fixed decimals, for coordinates and labels; never prints "-0".
 inline std::string fixed(double v, int decimals) {
@@ -64,4 +64,4 @@ inline int decimals_for(double step) {
     return d;
 }
 
-}  // namespace bem_plot
+}  // namespace pictures

@@ -1,12 +1,12 @@
 // draw_chart: Chart in, SVG text out (see the header).
-#include "bem_plot/draw_chart.hpp"
+#include "pictures/draw_chart.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "bem_plot/svg_text.hpp"
+#include "pictures/svg_text.hpp"
 
-namespace bem_plot {
+namespace pictures {
 namespace {
 
 struct Axis {
@@ -122,4 +122,4 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
     return o;
 }
 
-}  // namespace bem_plot
+}  // namespace pictures

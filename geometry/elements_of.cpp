@@ -1,11 +1,11 @@
-// Closed boundaries and their elements for the verification problems.
-#include "verification/geometry.hpp"
+// Elements of closed boundaries: ends, mid-point, normal, length, corners.
+#include "geometry/elements_of.hpp"
 
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
-namespace bem_verify {
+namespace geometry {
 
 std::vector<Element> elements_of(const std::vector<Boundary>& boundaries) {
     std::vector<Element> out;
@@ -43,40 +43,4 @@ std::vector<Element> elements_of(const std::vector<Boundary>& boundaries) {
     return out;
 }
 
-Boundary subdivided_polygon(const std::vector<Point>& corners, const std::vector<int>& per_side) {
-    Boundary out;
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        const Point a = corners[k];
-        const Point b = corners[(k + 1) % corners.size()];
-        const int n = per_side[k];
-        for (int i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / n;
-            out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
-        }
-    }
-    return out;
-}
-
-std::vector<Point> graded_side(Point a, Point b, int count, double ratio) {
-    double total = 0.0;
-    for (int i = 0; i < count; ++i) total += std::pow(ratio, i);
-    std::vector<Point> out;
-    double s = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double t = s / total;
-        out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
-        s += std::pow(ratio, i);
-    }
-    return out;
-}
-
-std::vector<Point> arc_points(Point c, double r, double a0, double a1, int count) {
-    std::vector<Point> out;
-    for (int i = 0; i < count; ++i) {
-        const double a = a0 + (a1 - a0) * i / count;
-        out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
-    return out;
-}
-
-}  // namespace bem_verify
+}  // namespace geometry
