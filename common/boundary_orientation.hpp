@@ -7,8 +7,8 @@
 namespace bem {
 
 struct BoundaryOrientation {
-    double area[kMaxBoundaries + 1];  // signed: > 0 anticlockwise
-    int depth[kMaxBoundaries + 1];    // how many other loops contain it
+    double area[kMaxBoundaries + 1];    // signed: > 0 anticlockwise
+    int depth[kMaxBoundaries + 1];      // how many other loops contain it
     int container[kMaxBoundaries + 1];  // the innermost loop containing it, 0 for none
     // Every loop runs clockwise and none lies inside another: the region
     // solved is the one outside them.

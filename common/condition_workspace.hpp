@@ -12,8 +12,8 @@ namespace bem {
 inline constexpr int kMaxSystemOrder = 100;
 
 struct ConditionWorkspace {
-    int order;     // n of the copy
-    double norm1;  // the 1-norm of the matrix copied, before the factoring
+    int order;      // n of the copy
+    double norm1;   // the 1-norm of the matrix copied, before the factoring
     bool factored;  // false: a zero pivot or a value that is not finite
     double lu[kMaxSystemOrder + 1][kMaxSystemOrder + 1];
     int pivot[kMaxSystemOrder + 1];  // row interchanged with row k at step k

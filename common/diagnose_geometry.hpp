@@ -16,8 +16,7 @@ struct GeometryDiagnosis {
     bool bounded;
 };
 
-GeometryDiagnosis diagnose_geometry(const char* program, const char* file, const BoundaryLoops& loops,
-                                    const float* x, const float* y, int num_interior, const float* int_x,
-                                    const float* int_y);
+GeometryDiagnosis diagnose_geometry(const char* program, const char* file, const BoundaryLoops& loops, const float* x,
+                                    const float* y, int num_interior, const float* int_x, const float* int_y);
 
 }  // namespace bem

@@ -19,8 +19,8 @@ bool within(double ax, double ay, double bx, double by, double cx, double cy) {
 
 }  // namespace
 
-bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x,
-                    double q2y, double& at_x, double& at_y) {
+bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x, double q2y,
+                    double& at_x, double& at_y) {
     const double d1 = turn(q1x, q1y, q2x, q2y, p1x, p1y);
     const double d2 = turn(q1x, q1y, q2x, q2y, p2x, p2y);
     const double d3 = turn(p1x, p1y, p2x, p2y, q1x, q1y);
@@ -32,10 +32,26 @@ bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, 
         return true;
     }
     // Touching: an end point on the other segment.
-    if (d1 == 0.0 && within(q1x, q1y, q2x, q2y, p1x, p1y)) { at_x = p1x; at_y = p1y; return true; }
-    if (d2 == 0.0 && within(q1x, q1y, q2x, q2y, p2x, p2y)) { at_x = p2x; at_y = p2y; return true; }
-    if (d3 == 0.0 && within(p1x, p1y, p2x, p2y, q1x, q1y)) { at_x = q1x; at_y = q1y; return true; }
-    if (d4 == 0.0 && within(p1x, p1y, p2x, p2y, q2x, q2y)) { at_x = q2x; at_y = q2y; return true; }
+    if (d1 == 0.0 && within(q1x, q1y, q2x, q2y, p1x, p1y)) {
+        at_x = p1x;
+        at_y = p1y;
+        return true;
+    }
+    if (d2 == 0.0 && within(q1x, q1y, q2x, q2y, p2x, p2y)) {
+        at_x = p2x;
+        at_y = p2y;
+        return true;
+    }
+    if (d3 == 0.0 && within(p1x, p1y, p2x, p2y, q1x, q1y)) {
+        at_x = q1x;
+        at_y = q1y;
+        return true;
+    }
+    if (d4 == 0.0 && within(p1x, p1y, p2x, p2y, q2x, q2y)) {
+        at_x = q2x;
+        at_y = q2y;
+        return true;
+    }
     return false;
 }
 

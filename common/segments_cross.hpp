@@ -4,7 +4,7 @@
 
 namespace bem {
 
-bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x,
-                    double q2y, double& at_x, double& at_y);
+bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x, double q2y,
+                    double& at_x, double& at_y);
 
 }  // namespace bem

@@ -8,8 +8,8 @@ namespace bem {
 namespace {
 
 // The first element pair of loops b and c (b <= c) that meet, if any.
-bool first_meeting(const BoundaryLoops& loops, int b, int c, const float* x, const float* y, int& i_found,
-                   int& j_found, double& at_x, double& at_y) {
+bool first_meeting(const BoundaryLoops& loops, int b, int c, const float* x, const float* y, int& i_found, int& j_found,
+                   double& at_x, double& at_y) {
     for (int i = loops.first[b]; i <= loops.last[b]; ++i) {
         const int ie = loop_next(loops, b, i);
         for (int j = b == c ? i + 1 : loops.first[c]; j <= loops.last[c]; ++j) {
@@ -28,8 +28,7 @@ bool first_meeting(const BoundaryLoops& loops, int b, int c, const float* x, con
 
 }  // namespace
 
-bool warn_crossings(const char* program, const char* file, const BoundaryLoops& loops, const float* x,
-                    const float* y) {
+bool warn_crossings(const char* program, const char* file, const BoundaryLoops& loops, const float* x, const float* y) {
     bool any = false;
     for (int b = 1; b <= loops.count; ++b) {
         for (int c = b; c <= loops.count; ++c) {
@@ -39,8 +38,8 @@ bool warn_crossings(const char* program, const char* file, const BoundaryLoops& 
             any = true;
             if (b == c) {
                 cli::print_warning(program, file,
-                                   "elements %d and %d of %s cross at (%g, %g): a boundary must not cross itself",
-                                   i, j, loop_name(loops, b).text, at_x, at_y);
+                                   "elements %d and %d of %s cross at (%g, %g): a boundary must not cross itself", i, j,
+                                   loop_name(loops, b).text, at_x, at_y);
             } else {
                 cli::print_warning(program, file,
                                    "element %d of boundary %d and element %d of boundary %d cross at (%g, %g): "

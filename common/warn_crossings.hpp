@@ -9,7 +9,6 @@
 
 namespace bem {
 
-bool warn_crossings(const char* program, const char* file, const BoundaryLoops& loops, const float* x,
-                    const float* y);
+bool warn_crossings(const char* program, const char* file, const BoundaryLoops& loops, const float* x, const float* y);
 
 }  // namespace bem

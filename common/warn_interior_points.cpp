@@ -14,8 +14,8 @@ namespace {
 // false when it lies inside. Inside a bounded region a point lies within an
 // odd number of loops (the outer boundary, or an island in a hole); outside
 // the boundaries of the exterior problem, within none.
-bool warn_outside(const char* program, const char* file, const BoundaryLoops& loops, const float* x,
-                  const float* y, const BoundaryOrientation& o, int p, double px, double py) {
+bool warn_outside(const char* program, const char* file, const BoundaryLoops& loops, const float* x, const float* y,
+                  const BoundaryOrientation& o, int p, double px, double py) {
     int within = 0;
     int innermost = 0;
     for (int b = 1; b <= loops.count; ++b) {
@@ -33,12 +33,12 @@ bool warn_outside(const char* program, const char* file, const BoundaryLoops& lo
     }
     if (within % 2 == 1) return false;
     if (within == 0) {
-        cli::print_warning(program, file, "interior point %d (%g, %g) lies outside the region: its values solve nothing",
-                           p, px, py);
+        cli::print_warning(program, file,
+                           "interior point %d (%g, %g) lies outside the region: its values solve nothing", p, px, py);
     } else {
         cli::print_warning(program, file,
-                           "interior point %d (%g, %g) lies in the hole bounded by %s: its values solve nothing", p,
-                           px, py, loop_name(loops, innermost).text);
+                           "interior point %d (%g, %g) lies in the hole bounded by %s: its values solve nothing", p, px,
+                           py, loop_name(loops, innermost).text);
     }
     return true;
 }

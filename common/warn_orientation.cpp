@@ -18,8 +18,7 @@ int first_child(const BoundaryLoops& loops, const BoundaryOrientation& o, int b,
 
 }  // namespace
 
-void warn_orientation(const char* program, const char* file, const BoundaryLoops& loops,
-                      const BoundaryOrientation& o) {
+void warn_orientation(const char* program, const char* file, const BoundaryLoops& loops, const BoundaryOrientation& o) {
     if (o.exterior) {
         cli::print_note(program, file, "%s clockwise: the region outside %s is solved (an exterior problem)",
                         loops.count == 1 ? "the boundary runs" : "every boundary runs",
@@ -55,7 +54,8 @@ void warn_orientation(const char* program, const char* file, const BoundaryLoops
                                    name.text);
             }
         } else if (o.area[c] > 0.0 && o.depth[c] % 2 == 0 && o.area[b] > 0.0) {
-            cli::print_warning(program, file, "%s lies inside boundary %d and runs anticlockwise; a hole must run clockwise",
+            cli::print_warning(program, file,
+                               "%s lies inside boundary %d and runs anticlockwise; a hole must run clockwise",
                                name.text, c);
         } else if (o.depth[b] >= 2 && o.area[c] < 0.0 && o.depth[c] % 2 == 1 && o.area[b] < 0.0) {
             cli::print_warning(program, file,

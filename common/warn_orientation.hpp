@@ -9,7 +9,6 @@
 
 namespace bem {
 
-void warn_orientation(const char* program, const char* file, const BoundaryLoops& loops,
-                      const BoundaryOrientation& o);
+void warn_orientation(const char* program, const char* file, const BoundaryLoops& loops, const BoundaryOrientation& o);
 
 }  // namespace bem

@@ -12,8 +12,8 @@ void diagnose_problem(const ProblemModel& model, const PointVector& point_x, con
     const char* file = model.input_name.c_str();
     const int n = model.num_elements;
     const bem::BoundaryLoops loops = bem::boundary_loops(n, model.num_boundaries, model.last_node);
-    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(
-        kProgram, file, loops, point_x.slot, point_y.slot, model.num_interior, int_x.slot, int_y.slot);
+    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(kProgram, file, loops, point_x.slot, point_y.slot,
+                                                                   model.num_interior, int_x.slot, int_y.slot);
     if (!geometry.bounded) return;
     warn_rigid_motion(model, mid_x, mid_y, code);
     bool traction_somewhere = false;

@@ -13,8 +13,8 @@ void diagnose_problem(const RunState& state, const PointVector& point_x, const P
     const char* file = state.input_name.c_str();
     const int n = state.num_elements;
     const bem::BoundaryLoops loops = bem::boundary_loops(n, 1, bem::LastNodeTable{});
-    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(
-        kProgram, file, loops, point_x.slot, point_y.slot, state.num_interior, int_x.slot, int_y.slot);
+    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(kProgram, file, loops, point_x.slot, point_y.slot,
+                                                                   state.num_interior, int_x.slot, int_y.slot);
     if (!geometry.bounded) return;
     // The flux is linear along each element: its integral is the length
     // times the mean of the two end values.

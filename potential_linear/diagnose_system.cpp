@@ -22,7 +22,8 @@ void diagnose_system(const RunState& state, const PointVector& point_x, const Po
         for (int e = 1; e <= n; ++e) {
             const int second = e == n ? 1 : e + 1;
             const double half = std::hypot(static_cast<double>(point_x[second]) - point_x[e],
-                                           static_cast<double>(point_y[second]) - point_y[e]) / 2.0;
+                                           static_cast<double>(point_y[second]) - point_y[e]) /
+                                2.0;
             weight[e] += half;
             weight[second] += half;
         }

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 #include <sstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -57,8 +57,9 @@ const std::string kHoleCw = "1.5 1.5\n1.5 2.5\n2.5 2.5\n2.5 1.5\n";
 const std::string kHoleAcw = "1.5 1.5\n2.5 1.5\n2.5 2.5\n1.5 2.5\n";
 const std::string kTwoConditions = "0 0\n0 0\n0 1\n0 0\n1 0\n1 0\n1 0\n1 0\n";
 const std::string kElasticHead = "Plate\n4 0 1\n4 0 0 0 0\n";
-const std::string kNear = "the four-point rule is not accurate there (bem_field evaluates points near the boundary "
-                          "accurately)";
+const std::string kNear =
+    "the four-point rule is not accurate there (bem_field evaluates points near the boundary "
+    "accurately)";
 
 const std::vector<Case> kCases = {
     // u = y on the unit square: fluxes -1, 0, 1, 0 add up to 0.
@@ -71,7 +72,8 @@ const std::vector<Case> kCases = {
      "potentials reported are one arbitrary choice; prescribe the potential somewhere\n"
      "warning: the prescribed fluxes add up to 4 over the boundary, not 0: no potential has these fluxes, so the "
      "problem has no solution\n"},
-    {"no potential, linear elements", "pot_linear", "Flux only\n4 0\n" + kSquare + "1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n",
+    {"no potential, linear elements", "pot_linear",
+     "Flux only\n4 0\n" + kSquare + "1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n",
      "warning: no potential is prescribed anywhere: the solution is fixed only up to a constant, and the "
      "potentials reported are one arbitrary choice; prescribe the potential somewhere\n"
      "warning: the prescribed fluxes add up to 4 over the boundary, not 0: no potential has these fluxes, so the "
@@ -131,7 +133,8 @@ const std::vector<Case> kCases = {
     {"interior points outside and near the boundary", "pot_const",
      "Points\n4 3\n0 0\n2 0\n2 2\n0 2\n0 0\n0 0\n0 1\n0 0\n3 1\n1 0.5\n1 1\n",
      "warning: interior point 1 (3, 1) lies outside the region: its values solve nothing\n"
-     "warning: interior point 2 (1, 0.5) lies 0.5 from element 1, closer than half its length 2: " + kNear + "\n"},
+     "warning: interior point 2 (1, 0.5) lies 0.5 from element 1, closer than half its length 2: " +
+         kNear + "\n"},
     {"interior point in a hole", "pot_multi", "Hole\n8 1 2\n4\n8\n" + kOuterAcw + kHoleCw + kTwoConditions + "2 2\n",
      "warning: interior point 1 (2, 2) lies in the hole bounded by boundary 2 (nodes 5 to 8): its values solve "
      "nothing\n"},
@@ -179,8 +182,7 @@ const std::vector<Refused> kRefusals = {
      "data\n"},
     // A count that is simply wrong, under a title: no note.
     {"a wrong count", "pot_const", "Square\n0 0\n",
-     "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n",
-     ""},
+     "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\"\n", ""},
 };
 
 TEST(Diagnosis, EachKindOfWarningIsOneLineAndChangesNothingElse) {
@@ -228,7 +230,8 @@ TEST(Diagnosis, DegenerateScaleIsNamedWithTheConditionEstimate) {
     EXPECT_EQ(quiet.run.err, "");
     const std::string& e = loud.run.err;
     EXPECT_EQ(e.rfind("pot_const: in.dat: warning: the system of equations is ill-conditioned (condition estimate ", 0),
-              0u) << e;
+              0u)
+        << e;
     EXPECT_NE(e.find("e+06): single precision leaves no correct digits in the solution; the boundary's logarithmic "
                      "capacity is 1.000, close to 1, where G is singular for a problem with the potential prescribed "
                      "everywhere (the degenerate scale): scale the coordinates (by 2, say; the fluxes then come out "
@@ -283,7 +286,8 @@ TEST(Diagnosis, ReadmeTableShowsWhatTheProgramsPrint) {
     for (const Refused& c : kRefusals) add(run_on(c.program, c.input, false).run.err);
     add(run_on("pot_const", dirichlet_circle(1.0 / 0.996064), false).run.err);
     add(run_on("pot_linear", bem_test::read_file(std::string(BEM_EXAMPLES_DIR) + "/pot_linear/exterior_dipole.dat"),
-               false).run.err);
+               false)
+            .run.err);
     const std::vector<std::string> rows = readme_messages();
     EXPECT_GE(rows.size(), 20u);
     for (const std::string& row : rows) EXPECT_EQ(printed.count(row), 1u) << row;

@@ -28,8 +28,9 @@ const std::map<std::string, std::string> kPrograms = {{"pot_const", POT_CONST_PA
                                                       {"pot_linear", POT_LINEAR_PATH},
                                                       {"elastic2d", ELASTIC2D_PATH}};
 
-const std::string kExteriorNote = ": in.dat: note: the boundary runs clockwise: the region outside it is solved "
-                                  "(an exterior problem)\n";
+const std::string kExteriorNote =
+    ": in.dat: note: the boundary runs clockwise: the region outside it is solved "
+    "(an exterior problem)\n";
 
 std::string standard_error(const std::string& program, const std::string& input) {
     const std::string dir = bem_test::make_work_dir();
@@ -72,18 +73,22 @@ const std::map<std::string, std::string> kExpected = {
     // the points (-0.4, 0) and (0.4, 0) lie 0.1 from the chords through (-0.5, 0) and (0.5, 0).
     {"two_pipes.dat",
      "pot_multi: in.dat: warning: interior point 8 (-0.4, 0) lies 0.1 from element 33, closer than half its "
-     "length 0.259: " + kNear +
+     "length 0.259: " +
+         kNear +
          "pot_multi: in.dat: warning: interior point 9 (0.4, 0) lies 0.1 from element 50, closer than half its "
-         "length 0.259: " + kNear},
+         "length 0.259: " +
+         kNear},
     // (1.5, 0.25) lies 0.25 above the bottom element from (1, 0) to (2, 0).
     {"rectangle_mixed.dat",
      "pot_const: in.dat: warning: interior point 3 (1.5, 0.25) lies 0.25 from element 2, closer than half its "
-     "length 1: " + kNear},
+     "length 1: " +
+         kNear},
     // One node a side: u_y at (1, 0) and u_x at (0, 1) leave the rotation about (1, 1);
     // (0.5, 1.5) lies 0.5 below the top element of length 2.
     {"small_square.inp",
      "elastic2d: in.dat: warning: interior point 2 (0.5, 1.5) lies 0.5 from element 3, closer than half its "
-     "length 2: " + kNear +
+     "length 2: " +
+         kNear +
          "elastic2d: in.dat: warning: the prescribed displacements do not stop a rotation about (1, 1): the "
          "displacements are fixed only up to it\n"},
 };
@@ -126,10 +131,14 @@ std::vector<std::string> lines_of(const std::string& text) {
 // quarter plate by 3.16 from element to element (s = 2); those two kinds,
 // and only they, are named there. Every other level is silent.
 const std::set<std::pair<std::string, int>> kCoarseLevels = {
-    {"multi/annulus/log/mixed", 16},         {"multi/twoholes/sourcesink/mixed", 3},
-    {"linear/lshape/expcos/fully mixed", 1}, {"linear/lshape/corner/Dirichlet", 1},
-    {"elastic/cylinder/lame", 8},            {"elastic/cylinder/lame", 16},
-    {"elastic/hole/kirsch-data", 2},         {"elastic/hole/remote-tension", 2},
+    {"multi/annulus/log/mixed", 16},
+    {"multi/twoholes/sourcesink/mixed", 3},
+    {"linear/lshape/expcos/fully mixed", 1},
+    {"linear/lshape/corner/Dirichlet", 1},
+    {"elastic/cylinder/lame", 8},
+    {"elastic/cylinder/lame", 16},
+    {"elastic/hole/kirsch-data", 2},
+    {"elastic/hole/remote-tension", 2},
 };
 
 TEST(NoFalseAlarm, EveryLevelOfEveryVerificationStudyRunsWithoutAWarning) {

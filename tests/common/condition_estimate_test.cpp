@@ -3,6 +3,8 @@
 // elimination in double, on systems that the programs' own assembly stages
 // build: within a factor of 10 (and never above it, Hager's estimate being
 // a lower bound).
+#include "common/condition_estimate.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <numbers>
 #include <vector>
 
-#include "common/condition_estimate.hpp"
 #include "common/keep_system_copy.hpp"
 #include "common/logarithmic_capacity.hpp"
 #include "elastostatics/assemble_system.hpp"
@@ -73,8 +74,7 @@ double true_condition(const bem::RealMatrix<Size, Size>& m, int n) {
 }
 
 template <int Size>
-void expect_close_estimate(const bem::RealMatrix<Size, Size>& m, int n, bem::ConditionWorkspace& cw,
-                           const char* what) {
+void expect_close_estimate(const bem::RealMatrix<Size, Size>& m, int n, bem::ConditionWorkspace& cw, const char* what) {
     bem::keep_system_copy(m, n, cw);
     const double estimate = bem::condition_estimate(cw);
     const double exact = true_condition(m, n);
@@ -108,24 +108,24 @@ void square(potential_constant::Workspace& w, int per_side) {
 
 void assemble(potential_constant::Workspace& w) {
     for (int j = 1; j <= w.counts.num_elements; ++j) w.bc_value[j] = 1.0f;
-    potential_constant::assemble_system(potential_constant::kPotConst, w.counts, w.point_x, w.point_y, w.mid_x,
-                                        w.mid_y, w.matrix_g, w.matrix_h, w.bc_value, w.rhs, w.code);
+    potential_constant::assemble_system(potential_constant::kPotConst, w.counts, w.point_x, w.point_y, w.mid_x, w.mid_y,
+                                        w.matrix_g, w.matrix_h, w.bc_value, w.rhs, w.code);
 }
 
 TEST(ConditionEstimate, ConstantElementSystems) {
     auto w = std::make_unique<potential_constant::Workspace>();
     struct Case {
         const char* what;
-        int per_side;   // 0: the circle
-        double radius;  // of the circle
+        int per_side;    // 0: the circle
+        double radius;   // of the circle
         int flux_every;  // every k-th node prescribes the flux (0: none)
     };
     // The circle of radius 1/0.996064 is the degenerate scale of its
     // 32-gon: G nearly singular, a condition of several million.
-    for (const Case& c : {Case{"square, Dirichlet", 5, 0, 0}, Case{"square, mixed", 5, 0, 2},
-                          Case{"square, nearly Neumann", 6, 0, 1}, Case{"circle r = 0.5", 0, 0.5, 0},
-                          Case{"circle at the degenerate scale", 0, 1.0 / 0.996064, 0},
-                          Case{"circle at the degenerate scale, mixed", 0, 1.0 / 0.996064, 3}}) {
+    for (const Case& c :
+         {Case{"square, Dirichlet", 5, 0, 0}, Case{"square, mixed", 5, 0, 2}, Case{"square, nearly Neumann", 6, 0, 1},
+          Case{"circle r = 0.5", 0, 0.5, 0}, Case{"circle at the degenerate scale", 0, 1.0 / 0.996064, 0},
+          Case{"circle at the degenerate scale, mixed", 0, 1.0 / 0.996064, 3}}) {
         if (c.per_side > 0) {
             square(*w, c.per_side);
         } else {
@@ -204,8 +204,8 @@ TEST(ConditionEstimate, ElasticSystems) {
             w->code[i] = static_cast<short>(mixed && i > 2 * per_side ? 1 : 0);
             w->bc_value[i] = 0.0f;
         }
-        elastostatics::assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g,
-                                       w->matrix_h, w->bc_value, w->rhs, w->code);
+        elastostatics::assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h,
+                                       w->bc_value, w->rhs, w->code);
         expect_close_estimate(w->matrix_g, 2 * n, w->condition, mixed ? "elastic, mixed" : "elastic, displacements");
     }
 }
@@ -236,8 +236,8 @@ TEST(ConditionEstimate, TheDiagnosisAllocatesNothing) {
     w->counts.input_name = "in.dat";
     assemble(*w);
     const long before = bem_test::allocation_count();
-    potential_constant::diagnose_problem("pot_const", w->counts, w->point_x, w->point_y, w->code, w->bc_value,
-                                         w->int_x, w->int_y);
+    potential_constant::diagnose_problem("pot_const", w->counts, w->point_x, w->point_y, w->code, w->bc_value, w->int_x,
+                                         w->int_y);
     bem::keep_system_copy(w->matrix_g, 32, w->condition);
     potential_constant::diagnose_system("pot_const", w->counts, w->point_x, w->point_y, w->code, w->condition);
     EXPECT_EQ(bem_test::allocation_count(), before);
