@@ -114,6 +114,15 @@ const std::vector<Case> kCases = {
      "Hole\n8 0 2\n4\n8\n" + kOuterAcw + "5.5 1.5\n5.5 2.5\n6.5 2.5\n6.5 1.5\n" + kTwoConditions,
      "warning: boundary 2 (nodes 5 to 8) runs clockwise but lies outside the other boundaries; a hole must lie "
      "inside the outer boundary\n"},
+    // The same nesting test in elastic2d, all displacements prescribed.
+    {"hole anticlockwise in elastic2d", "elastic2d",
+     "Hole\n8 0 2\n4 8 0 0 0\n1 0.3\n" + kOuterAcw + kHoleAcw + "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n" +
+         "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n",
+     "warning: boundary 2 (nodes 5 to 8) lies inside boundary 1 and runs anticlockwise; a hole must run "
+     "clockwise\n"},
+    {"a boundary crossing itself, linear elements", "pot_linear",
+     "Bow tie\n4 0\n0 0\n1 1\n1 0\n0 1\n0 0 0 0\n0 0 0 0\n0 1 0 1\n0 0 0 0\n",
+     "warning: elements 1 and 3 of the boundary cross at (0.5, 0.5): a boundary must not cross itself\n"},
     // (0,0)-(1,1) and (1,0)-(0,1) cross at the centre.
     {"a boundary crossing itself", "pot_const", "Bow tie\n4 0\n0 0\n1 1\n1 0\n0 1\n0 0\n0 0\n0 1\n0 0\n",
      "warning: elements 1 and 3 of the boundary cross at (0.5, 0.5): a boundary must not cross itself\n"},
