@@ -215,6 +215,24 @@ TEST(Diagnosis, EachKindOfWarningIsOneLineAndChangesNothingElse) {
     }
 }
 
+// In the dialogue the warning comes after the prompts, on standard error;
+// the console text on standard output is that of the quiet dialogue.
+TEST(Diagnosis, TheDialogueShowsTheSameWarning) {
+    const std::string input = "Hole\n8 0 2\n4\n8\n" + kOuterAcw + kHoleAcw + kTwoConditions;
+    const bem_test::InputRun loud = bem_test::run_on_input(POT_MULTI_PATH, input);
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/in.dat", input);
+    const bem_test::ProgramRun quiet = bem_test::run_command({POT_MULTI_PATH, "-q"}, dir, "in.dat\nout.txt\n");
+    EXPECT_EQ(loud.run.err,
+              "pot_multi: in.dat: warning: boundary 2 (nodes 5 to 8) lies inside boundary 1 and runs anticlockwise; "
+              "a hole must run clockwise\n");
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(loud.run.out, quiet.out);
+    EXPECT_EQ(loud.run.exit_status, quiet.exit_status);
+    EXPECT_EQ(loud.output, bem_test::read_file(dir + "/out.txt"));
+    std::filesystem::remove_all(dir);
+}
+
 // A Dirichlet problem (u = 1) on the 32-gon inscribed in the circle of radius r.
 std::string dirichlet_circle(double r) {
     std::string input = "Circle\n32 0\n";
