@@ -49,14 +49,9 @@ std::vector<double> parameters(const Piece& p, int count) {
     return geometry::graded_parameters(count, p.ratio, at_start, at_end);
 }
 
-// Lengths of the first and of the last element of piece p cut into count.
-double first_length(const Piece& p, int count) {
-    const std::vector<double> t = parameters(p, count);
-    return distance(point_at(p, t[0]), point_at(p, t[1]));
-}
-double last_length(const Piece& p, int count) {
-    const std::vector<double> t = parameters(p, count);
-    return distance(point_at(p, t[t.size() - 2]), point_at(p, t.back()));
+// Length of element i of a piece whose element ends fall at fractions t.
+double element_length(const Piece& p, const std::vector<double>& t, std::size_t i) {
+    return distance(point_at(p, t[i]), point_at(p, t[i + 1]));
 }
 
 // Lines and arcs of one boundary: polygons become their sides, circles and
@@ -112,27 +107,39 @@ int initial_count(const Piece& p) {
     return std::max(lowest, n > kElementLimit ? kElementLimit : static_cast<int>(n));
 }
 
-// The neighbour rule at the joints of one boundary's pieces [first, last).
-Refusal keep_neighbours(const Description& d, const std::vector<Piece>& pieces, std::size_t first, std::size_t last,
-                        std::vector<int>& count) {
+// Elements added near the joints of a piece by the neighbour rule.
+struct Added {
+    int at_start = 0, at_end = 0;
+};
+
+// The neighbour rule at the joints of one boundary's pieces [first, last):
+// where an element is longer than R times the one across the joint, its
+// part 1/R of it at the joint is split off, until the two are within R. The
+// lengths then fall by R towards the joint, so neighbours within the piece
+// stay within R as well (R >= 2).
+void keep_neighbours(const Description& d, const std::vector<Piece>& pieces, std::size_t first, std::size_t last,
+                     std::vector<std::vector<double>>& t, std::vector<Added>& added) {
     const std::size_t n = last - first;
-    for (int round = 0;; ++round) {
-        bool changed = false;
+    const double r = d.neighbour_ratio;
+    for (bool changed = true; changed;) {
+        changed = false;
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t a = first + k, b = first + (k + 1) % n;
-            const double la = last_length(pieces[a], count[a]), lb = first_length(pieces[b], count[b]);
-            if (std::max(la, lb) <= d.neighbour_ratio * std::min(la, lb) * (1.0 + 1e-9)) continue;
-            const std::size_t coarse = la > lb ? a : b;
-            if (count[coarse] >= kElementLimit || round > 20 * kElementLimit)
-                return cli::refuse(pieces[coarse].line,
-                                   "the elements where %s meets %s cannot be brought within a factor %g of each "
-                                   "other by adding elements; grade the coarser piece towards the joint, or set "
-                                   "neighbour_ratio",
-                                   piece_name(pieces[a]).c_str(), piece_name(pieces[b]).c_str(), d.neighbour_ratio);
-            ++count[coarse];
-            changed = true;
+            std::vector<double>& ta = t[a];
+            std::vector<double>& tb = t[b];
+            const double la = element_length(pieces[a], ta, ta.size() - 2);
+            const double lb = element_length(pieces[b], tb, 0);
+            if (la > r * lb * (1.0 + 1e-9)) {
+                const double end = ta.back(), before = ta[ta.size() - 2];
+                ta.insert(ta.end() - 1, end - (end - before) / r);
+                ++added[a].at_end;
+                changed = true;
+            } else if (lb > r * la * (1.0 + 1e-9)) {
+                tb.insert(tb.begin() + 1, tb[0] + (tb[1] - tb[0]) / r);
+                ++added[b].at_start;
+                changed = true;
+            }
         }
-        if (!changed) return cli::accepted();
     }
 }
 
@@ -164,7 +171,8 @@ cli::Refusal discretise_boundaries(const Description& d, Layout& layout, std::ve
                                    p.boundary, e.x, e.y, s.x, s.y);
             }
         }
-        std::vector<int> count(last, 0);
+        std::vector<std::vector<double>> t(last);
+        std::vector<Added> added(last);
         for (std::size_t k = first; k < last; ++k) {
             const Piece& p = layout.pieces[k];
             if (p.grading != Grading::none && p.ratio > d.neighbour_ratio * (1.0 + 1e-12))
@@ -172,30 +180,37 @@ cli::Refusal discretise_boundaries(const Description& d, Layout& layout, std::ve
                                    "%s is graded by a ratio of %g, more than the neighbour ratio %g; lower the "
                                    "ratio or set neighbour_ratio",
                                    piece_name(p).c_str(), p.ratio, d.neighbour_ratio);
-            count[k] = initial_count(p);
+            t[k] = parameters(p, initial_count(p));
         }
-        const std::vector<int> asked(count);
-        if (Refusal r = keep_neighbours(d, layout.pieces, first, last, count); r.refused) return r;
+        keep_neighbours(d, layout.pieces, first, last, t, added);
         for (std::size_t k = first; k < last; ++k) {
-            if (count[k] == asked[k]) continue;
-            const Piece& p = layout.pieces[k];
-            char text[240];
+            const Added& more = added[k];
+            if (more.at_start + more.at_end == 0) continue;
+            char where[80] = "";
+            if (more.at_start > 0 && more.at_end > 0)
+                std::snprintf(where, sizeof where, "%d at its start and %d at its end", more.at_start, more.at_end);
+            else
+                std::snprintf(where, sizeof where, "%d at its %s", more.at_start + more.at_end,
+                              more.at_start > 0 ? "start" : "end");
+            char text[300];
             std::snprintf(text, sizeof text,
-                          "%s takes %d elements instead of %d, so that the elements at its joints stay within a "
-                          "factor %g of their neighbours",
-                          piece_name(p).c_str(), count[k], asked[k], d.neighbour_ratio);
-            notes.push_back({p.line, text});
+                          "%s takes %zu elements instead of %zu: %s, so that elements meeting at a joint stay within "
+                          "a factor %g in length",
+                          piece_name(layout.pieces[k]).c_str(), t[k].size() - 1,
+                          t[k].size() - 1 - static_cast<std::size_t>(more.at_start + more.at_end), where,
+                          d.neighbour_ratio);
+            notes.push_back({layout.pieces[k].line, text});
         }
         Chain chain;
         chain.line = b.line;
         chain.boundary = b.pieces.front().boundary;
         for (std::size_t k = first; k < last; ++k) {
             const Piece& p = layout.pieces[k];
-            const std::vector<double> t = parameters(p, count[k]);
+            const std::vector<double>& tk = t[k];
             const Point end = start_of(layout.pieces[k + 1 < last ? k + 1 : first]);
-            for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-                const Point a = point_at(p, t[i]);
-                const Point c = i + 2 == t.size() ? end : point_at(p, t[i + 1]);
+            for (std::size_t i = 0; i + 1 < tk.size(); ++i) {
+                const Point a = point_at(p, tk[i]);
+                const Point c = i + 2 == tk.size() ? end : point_at(p, tk[i + 1]);
                 chain.elements.push_back({a, c, static_cast<int>(k)});
             }
         }

@@ -1,11 +1,12 @@
 // discretise_boundaries: the boundaries of a description in, their elements
 // out. Each piece gets its element count (given, or from the element
-// length), graded as asked; where two pieces meet, the piece with the longer
-// element there gets more elements until neighbours are within the
-// description's neighbour ratio (a note says so). Refuses a boundary that
+// length), graded as asked; where two pieces meet and the element on one
+// side is longer than the neighbour ratio (2 by default) times the other,
+// it is split near the joint until the two are within the ratio (a note
+// says so). Refuses a boundary that
 // does not close, a circle or polygon sharing its boundary with other
-// pieces, an arc whose three points are on a line, and grading steeper
-// than the neighbour ratio.
+// pieces, an arc whose three points are on a line, and grading
+// steeper than the neighbour ratio.
 #pragma once
 
 #include <vector>

@@ -116,6 +116,17 @@ bool common_piece_key(std::string_view k, Program program) {
     return false;
 }
 
+// A condition key that the other kind of program takes (u on an elastic2d
+// piece, tx on a potential one).
+bool condition_of_other_program(std::string_view k, Program program) {
+    const bool elastic = problem_files::elastic(program);
+    for (const char* a : {"u", "q"})
+        if (elastic && k == a) return true;
+    for (const char* a : {"ux", "uy", "tx", "ty", "stress"})
+        if (!elastic && k == a) return true;
+    return false;
+}
+
 Refusal read_piece(const toml::table& t, Program program, Piece& p) {
     const std::string where = piece_name(p);
     p.line = line_of(t);
@@ -142,6 +153,10 @@ Refusal read_piece(const toml::table& t, Program program, Piece& p) {
                            where.c_str(), type.c_str());
     }
     for (const auto& [key, value] : t) {
+        if (condition_of_other_program(key.str(), program))
+            return cli::refuse(static_cast<int>(key.source().begin.line), "%s gives \"%s\", but %s takes %s",
+                               where.c_str(), std::string(key.str()).c_str(), problem_files::program_name(program),
+                               problem_files::elastic(program) ? "ux or tx, uy or ty, or stress" : "u or q");
         bool known = common_piece_key(key.str(), program);
         for (std::string_view k : own) known = known || key.str() == k;
         if (!known)
@@ -343,8 +358,9 @@ cli::Refusal read_description(const std::string& text, const std::string& source
         return cli::refuse(line_of(*t.get("title")), "expected the title, one line of at most 99 characters");
     if (Refusal r = read_flag(t, "exterior", "the exterior flag", d.exterior); r.refused) return r;
     if (Refusal r = read_number(t, "neighbour_ratio", "the neighbour ratio", d.neighbour_ratio); r.refused) return r;
-    if (!(d.neighbour_ratio >= 1.0))
-        return cli::refuse(line_of(*t.get("neighbour_ratio")), "expected the neighbour ratio, a number of at least 1");
+    if (!(d.neighbour_ratio >= 2.0))
+        return cli::refuse(line_of(*t.get("neighbour_ratio")),
+                           "expected the neighbour ratio, a number of at least 2 (2 unless loosened)");
     if (Refusal r = read_material(t, d); r.refused) return r;
 
     const bool boundaries = t.contains("boundary"), geometry = t.contains("geometry");
