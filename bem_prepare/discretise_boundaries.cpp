@@ -147,6 +147,12 @@ void keep_neighbours(const Description& d, const std::vector<Piece>& pieces, std
 
 cli::Refusal discretise_boundaries(const Description& d, Layout& layout, std::vector<Note>& notes) {
     for (const BoundaryDescription& b : d.boundaries) {
+        for (const Piece& p : b.pieces)
+            if (p.grading != Grading::none && p.ratio > d.neighbour_ratio * (1.0 + 1e-12))
+                return cli::refuse(p.line,
+                                   "%s is graded by a ratio of %g, more than the neighbour ratio %g; lower the "
+                                   "ratio or set neighbour_ratio",
+                                   piece_name(p).c_str(), p.ratio, d.neighbour_ratio);
         const std::size_t first = layout.pieces.size();
         if (Refusal r = expand(b, layout.pieces); r.refused) return r;
         const std::size_t last = layout.pieces.size();
@@ -173,15 +179,7 @@ cli::Refusal discretise_boundaries(const Description& d, Layout& layout, std::ve
         }
         std::vector<std::vector<double>> t(last);
         std::vector<Added> added(last);
-        for (std::size_t k = first; k < last; ++k) {
-            const Piece& p = layout.pieces[k];
-            if (p.grading != Grading::none && p.ratio > d.neighbour_ratio * (1.0 + 1e-12))
-                return cli::refuse(p.line,
-                                   "%s is graded by a ratio of %g, more than the neighbour ratio %g; lower the "
-                                   "ratio or set neighbour_ratio",
-                                   piece_name(p).c_str(), p.ratio, d.neighbour_ratio);
-            t[k] = parameters(p, initial_count(p));
-        }
+        for (std::size_t k = first; k < last; ++k) t[k] = parameters(layout.pieces[k], initial_count(layout.pieces[k]));
         keep_neighbours(d, layout.pieces, first, last, t, added);
         for (std::size_t k = first; k < last; ++k) {
             const Added& more = added[k];

@@ -3,8 +3,6 @@
 // the same elements and the program gives the same solution.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,24 +52,6 @@ std::string description(bool outer_backwards, std::size_t outer_first, bool hole
     const std::string hole = boundary(kHole, hole_backwards, 0);
     const std::string interior = "[interior]\npoints = [[1.5, 0], [0, 1.5], [-1.2, -1.2], [1.7, 1.7], [0.3, -1.6]]\n";
     return head + (hole_first ? hole + outer : outer + hole) + interior;
-}
-
-// Each element as "x0 y0 x1 y1 code value", in a sorted list: the file's
-// elements whatever their numbering.
-std::vector<std::string> element_set(const Prepared& p) {
-    std::vector<std::string> out;
-    std::size_t k = 0;
-    for (const geometry::Boundary& b : p.problem.boundaries) {
-        for (std::size_t i = 0; i < b.size(); ++i, ++k) {
-            const geometry::Point a = b[i], e = b[(i + 1) % b.size()];
-            char buf[160];
-            std::snprintf(buf, sizeof buf, "%.6f %.6f %.6f %.6f %d %.6f", a.x, a.y, e.x, e.y,
-                          p.problem.conditions[k].code, p.problem.conditions[k].value);
-            out.push_back(buf);
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 TEST(Orientation, AnyListingGivesTheSameFileAndSolution) {

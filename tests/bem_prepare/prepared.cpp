@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "bem_prepare/prepare_problem.hpp"
 #include "problem_files/input_file.hpp"
 #include "tests/support/program_runner.hpp"
@@ -14,6 +18,26 @@ Prepared prepare(const std::string& description, const std::string& folder) {
     p.refusal = bem_prepare::prepare_problem(description, "test.toml", folder, p.problem, p.notes);
     if (!p.refusal.refused) p.file = problem_files::input_file(p.problem);
     return p;
+}
+
+std::vector<std::string> element_set(const Prepared& p) {
+    // Six decimals, and no "-0.000000" for a coordinate that is 0 to rounding.
+    const auto fixed = [](double v) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.6f", std::fabs(v) < 5e-7 ? 0.0 : v);
+        return std::string(buf);
+    };
+    std::vector<std::string> out;
+    std::size_t k = 0;
+    for (const geometry::Boundary& b : p.problem.boundaries) {
+        for (std::size_t i = 0; i < b.size(); ++i, ++k) {
+            const geometry::Point a = b[i], e = b[(i + 1) % b.size()];
+            out.push_back(fixed(a.x) + " " + fixed(a.y) + " " + fixed(e.x) + " " + fixed(e.y) + " " +
+                          std::to_string(p.problem.conditions[k].code) + " " + fixed(p.problem.conditions[k].value));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::string program_path(problem_files::Program p) {

@@ -21,6 +21,10 @@ struct Prepared {
 // `folder` is where a geometry file named in the description is looked for.
 Prepared prepare(const std::string& description, const std::string& folder = ".");
 
+// Each element as "x0 y0 x1 y1 code value" (six decimals), sorted: the
+// file's elements whatever their numbering.
+std::vector<std::string> element_set(const Prepared& p);
+
 // The program's path in the build.
 std::string program_path(problem_files::Program p);
 
