@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs from Debian's packages when it is missing:
-# a C++ compiler, CMake, make and GoogleTest, and xmllint for the tests that
-# read bem_plot's SVG and VTK files.
+# a C++ compiler, CMake, make and GoogleTest, xmllint for the tests that
+# read bem_plot's SVG and VTK files, and toml++, muparser and gmsh for bem_prepare.
 set -euo pipefail
 
 missing=()
@@ -10,6 +10,11 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v make >/dev/null 2>&1 || missing+=(make)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
 command -v xmllint >/dev/null 2>&1 || missing+=(libxml2-utils)
+# bem_prepare: the description reader, the formulas, the gmsh geometry files.
+[ -f /usr/include/toml++/toml.h ] || missing+=(libtomlplusplus-dev)
+[ -f /usr/include/muParser.h ] || missing+=(libmuparser-dev)
+[ -f /usr/include/gmsh.h ] || missing+=(libgmsh-dev)
+command -v pkg-config >/dev/null 2>&1 || missing+=(pkg-config)
 if [ -n "${NEED_VALGRIND:-}" ]; then command -v valgrind >/dev/null 2>&1 || missing+=(valgrind); fi
 if [ -n "${NEED_CLANG:-}" ]; then
   command -v clang++ >/dev/null 2>&1 || missing+=(clang)
