@@ -111,7 +111,7 @@ const std::vector<std::pair<double, double>> kInnerPoints = {
 
 TEST(ConstantPrograms, ReproduceTheSampleReportsByteForByte) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no sample folder beside the project";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     const struct {
         const char* name;
         const std::string& program;
