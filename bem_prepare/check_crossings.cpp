@@ -5,12 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "geometry/segments_cross.hpp"
 #include "bem_prepare/piece_name.hpp"
+#include "geometry/segments_cross.hpp"
 
 namespace bem_prepare {
 namespace {
-
 
 // Where the lines through ab and cd meet; a's place when they are parallel.
 Point meeting_point(Point a, Point b, Point c, Point d) {
@@ -39,8 +38,8 @@ cli::Refusal check_crossings(const Layout& layout) {
                     if (x.piece == y.piece)
                         return cli::refuse(p.line, "%s runs into itself near (%.6g, %.6g)", piece_name(p).c_str(), at.x,
                                            at.y);
-                    return cli::refuse(q.line, "%s crosses %s near (%.6g, %.6g)", piece_name(q).c_str(), piece_name(p).c_str(),
-                                       at.x, at.y);
+                    return cli::refuse(q.line, "%s crosses %s near (%.6g, %.6g)", piece_name(q).c_str(),
+                                       piece_name(p).c_str(), at.x, at.y);
                 }
             }
         }

@@ -46,16 +46,16 @@ struct Piece {
     int index = 0;     // 1-based within its boundary
     int side = 0;      // 1-based side of a polygon taken apart; 0 otherwise
     std::string name;  // a gmsh physical curve's name (kind curve)
-    Point from, to;                        // line; arc by three points (with through)
+    Point from, to;    // line; arc by three points (with through)
     Point through;
-    Point centre;                          // arc, circle
+    Point centre;  // arc, circle
     double radius = 0.0;
     double start_angle = 0.0, end_angle = 0.0;  // radians; end < start runs clockwise
-    std::vector<Point> corners;            // polygon
-    int elements = 0;                      // 0: from element_length (or the gmsh file)
+    std::vector<Point> corners;                 // polygon
+    int elements = 0;                           // 0: from element_length (or the gmsh file)
     double element_length = 0.0;
     Grading grading = Grading::none;
-    double ratio = 1.5;                    // growth from one element to the next
+    double ratio = 1.5;  // growth from one element to the next
     PieceConditions conditions;
 };
 
@@ -90,7 +90,7 @@ struct Description {
     int program_line = 0;
     std::string title;
     double shear_modulus = 0.0, poisson = 0.0;  // elastic2d
-    bool exterior = false;  // the region outside the single boundary
+    bool exterior = false;                      // the region outside the single boundary
     double neighbour_ratio = 2.0;
     std::vector<BoundaryDescription> boundaries;
     // The gmsh path: the geometry or mesh file (as given and as found beside

@@ -8,9 +8,9 @@
 #include <numbers>
 #include <string>
 
+#include "bem_prepare/piece_name.hpp"
 #include "geometry/arc_through.hpp"
 #include "geometry/graded_parameters.hpp"
-#include "bem_prepare/piece_name.hpp"
 
 namespace bem_prepare {
 namespace {
@@ -20,7 +20,6 @@ using cli::Refusal;
 constexpr double kTurn = 2.0 * std::numbers::pi;
 // More elements than any program takes, by far: the neighbour rule gives up there.
 constexpr int kElementLimit = 2000;
-
 
 double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -70,8 +69,8 @@ Refusal expand(const BoundaryDescription& b, std::vector<Piece>& out) {
                 side.to = p.corners[(k + 1) % p.corners.size()];
                 side.side = static_cast<int>(k + 1);
                 if (distance(side.from, side.to) == 0.0)
-                    return cli::refuse(p.line, "%s has corners %zu and %zu at the same place", piece_name(p).c_str(), k + 1,
-                                       (k + 1) % p.corners.size() + 1);
+                    return cli::refuse(p.line, "%s has corners %zu and %zu at the same place", piece_name(p).c_str(),
+                                       k + 1, (k + 1) % p.corners.size() + 1);
                 out.push_back(side);
             }
             continue;

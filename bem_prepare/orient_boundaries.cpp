@@ -27,7 +27,8 @@ cli::Refusal orient_boundaries(const Description& d, Layout& layout) {
     for (const Chain& c : chains) {
         area.push_back(geometry::signed_area(polygons[area.size()]));
         double extent = 0.0;
-        for (const BoundaryElement& e : c.elements) extent = std::max(extent, std::hypot(e.end.x - e.start.x, e.end.y - e.start.y));
+        for (const BoundaryElement& e : c.elements)
+            extent = std::max(extent, std::hypot(e.end.x - e.start.x, e.end.y - e.start.y));
         if (!(std::fabs(area.back()) > 1e-12 * extent * extent))
             return cli::refuse(c.line, "boundary %d encloses no area", c.boundary);
     }

@@ -48,8 +48,9 @@ void keep(const std::vector<Point>& asked, const char* source, int line, const D
     }
     if (kept == asked.size()) return;
     char head[160];
-    std::snprintf(head, sizeof head, "%s keeps %zu of %zu points; dropped as outside the region or within %g of the boundary: ",
-                  source, kept, asked.size(), d.interior.margin);
+    std::snprintf(head, sizeof head,
+                  "%s keeps %zu of %zu points; dropped as outside the region or within %g of the boundary: ", source,
+                  kept, asked.size(), d.interior.margin);
     notes.push_back({line, head + dropped});
 }
 
@@ -65,7 +66,8 @@ std::vector<Point> place_interior_points(const Description& d, const Layout& lay
     const std::vector<geometry::Boundary> polygons = chain_polygons(layout);
     std::vector<Point> out;
     const InteriorDescription& in = d.interior;
-    if (!in.points.empty()) keep(in.points, "the list of interior points", in.points_line, d, layout, polygons, out, notes);
+    if (!in.points.empty())
+        keep(in.points, "the list of interior points", in.points_line, d, layout, polygons, out, notes);
     for (const InteriorLine& l : in.lines) {
         std::vector<Point> asked;
         for (int i = 0; i < l.count; ++i) asked.push_back(between(l.from, l.to, i, l.count));

@@ -18,7 +18,6 @@ using cli::Refusal;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-
 bool has(const toml::table& t, std::string_view key) { return t.contains(key); }
 
 // Exactly one of two keys, or a refusal naming both.
@@ -33,8 +32,8 @@ Refusal one_of(const toml::table& t, std::string_view a, std::string_view b, con
 }
 
 // One expression under key a (code 0) or key b (code 1).
-Refusal read_either(const toml::table& t, std::string_view a, std::string_view b, const std::string& where,
-                    int& code, Expression& e) {
+Refusal read_either(const toml::table& t, std::string_view a, std::string_view b, const std::string& where, int& code,
+                    Expression& e) {
     if (Refusal r = one_of(t, a, b, where); r.refused) return r;
     code = has(t, b) ? 1 : 0;
     const std::string_view key = code == 1 ? b : a;
@@ -45,7 +44,8 @@ Refusal read_either(const toml::table& t, std::string_view a, std::string_view b
 Refusal read_stress(const toml::table& t, const std::string& where, PieceConditions& c) {
     const toml::node* node = t.get("stress");
     const toml::table* s = node->as_table();
-    if (s == nullptr) return cli::refuse(line_of(*node), "expected the stress of %s, a table { sxx, syy, sxy }", where.c_str());
+    if (s == nullptr)
+        return cli::refuse(line_of(*node), "expected the stress of %s, a table { sxx, syy, sxy }", where.c_str());
     if (Refusal r = check_keys(*s, {"sxx", "syy", "sxy"}, "the stress of " + where); r.refused) return r;
     c.from_stress = true;
     c.first_code = c.second_code = 1;
@@ -68,8 +68,9 @@ Refusal read_conditions(const toml::table& t, Program program, const std::string
     if (has(t, "stress")) {
         for (const char* k : {"ux", "uy", "tx", "ty"})
             if (has(t, k))
-                return cli::refuse(line_of(*t.get(k)), "%s gives both \"stress\" and \"%s\"; the stress sets both tractions",
-                                   where.c_str(), k);
+                return cli::refuse(line_of(*t.get(k)),
+                                   "%s gives both \"stress\" and \"%s\"; the stress sets both tractions", where.c_str(),
+                                   k);
         return read_stress(t, where, c);
     }
     if (Refusal r = read_either(t, "ux", "tx", where, c.first_code, c.first); r.refused) return r;
@@ -87,11 +88,15 @@ Refusal read_counts(const toml::table& t, const std::string& where, Piece& p) {
     std::string grade;
     if (Refusal r = read_text(t, "grade", "the grading of " + where, grade); r.refused) return r;
     if (has(t, "grade")) {
-        if (grade == "start") p.grading = Grading::start;
-        else if (grade == "end") p.grading = Grading::end;
-        else if (grade == "both") p.grading = Grading::both;
+        if (grade == "start")
+            p.grading = Grading::start;
+        else if (grade == "end")
+            p.grading = Grading::end;
+        else if (grade == "both")
+            p.grading = Grading::both;
         else
-            return cli::refuse(line_of(*t.get("grade")), "expected the grading of %s, \"start\", \"end\" or \"both\", found \"%s\"",
+            return cli::refuse(line_of(*t.get("grade")),
+                               "expected the grading of %s, \"start\", \"end\" or \"both\", found \"%s\"",
                                where.c_str(), grade.c_str());
     }
     if (Refusal r = read_number(t, "ratio", "the grading ratio of " + where, p.ratio); r.refused) return r;
@@ -104,11 +109,8 @@ Refusal read_counts(const toml::table& t, const std::string& where, Piece& p) {
     return cli::accepted();
 }
 
-// Keys that every piece may have, besides those of its kind.
-bool common_piece_key(std::string_view k, Program program) {
-    for (const char* a : {"type", "elements", "element_length", "grade", "ratio"})
-        if (k == a) return true;
-    const bool elastic = problem_files::elastic(program);
+// The condition keys of the elastic program, or of the potential ones.
+bool condition_key(std::string_view k, bool elastic) {
     for (const char* a : {"u", "q"})
         if (!elastic && k == a) return true;
     for (const char* a : {"ux", "uy", "tx", "ty", "stress"})
@@ -116,15 +118,17 @@ bool common_piece_key(std::string_view k, Program program) {
     return false;
 }
 
+// Keys that every piece may have, besides those of its kind.
+bool common_piece_key(std::string_view k, Program program) {
+    for (const char* a : {"type", "elements", "element_length", "grade", "ratio"})
+        if (k == a) return true;
+    return condition_key(k, problem_files::elastic(program));
+}
+
 // A condition key that the other kind of program takes (u on an elastic2d
 // piece, tx on a potential one).
 bool condition_of_other_program(std::string_view k, Program program) {
-    const bool elastic = problem_files::elastic(program);
-    for (const char* a : {"u", "q"})
-        if (elastic && k == a) return true;
-    for (const char* a : {"ux", "uy", "tx", "ty", "stress"})
-        if (!elastic && k == a) return true;
-    return false;
+    return condition_key(k, !problem_files::elastic(program));
 }
 
 Refusal read_piece(const toml::table& t, Program program, Piece& p) {
@@ -139,8 +143,10 @@ Refusal read_piece(const toml::table& t, Program program, Piece& p) {
         own = {"from", "to"};
     } else if (type == "arc") {
         p.kind = PieceKind::arc;
-        if (has(t, "through")) own = {"from", "through", "to"};
-        else own = {"centre", "radius", "start", "end"};
+        if (has(t, "through"))
+            own = {"from", "through", "to"};
+        else
+            own = {"centre", "radius", "start", "end"};
     } else if (type == "circle") {
         p.kind = PieceKind::circle;
         own = {"centre", "radius"};
@@ -160,9 +166,10 @@ Refusal read_piece(const toml::table& t, Program program, Piece& p) {
         bool known = common_piece_key(key.str(), program);
         for (std::string_view k : own) known = known || key.str() == k;
         if (!known)
-            return cli::refuse(static_cast<int>(key.source().begin.line),
-                               "unknown key \"%s\" in %s (a %s%s)", std::string(key.str()).c_str(), where.c_str(),
-                               type.c_str(), p.kind == PieceKind::arc ? " by centre, radius, start and end, or by from, through and to" : "");
+            return cli::refuse(
+                static_cast<int>(key.source().begin.line), "unknown key \"%s\" in %s (a %s%s)",
+                std::string(key.str()).c_str(), where.c_str(), type.c_str(),
+                p.kind == PieceKind::arc ? " by centre, radius, start and end, or by from, through and to" : "");
     }
     for (std::string_view k : own)
         if (!has(t, k)) return missing(t, k, where + " (a " + type + ")");
@@ -175,8 +182,7 @@ Refusal read_piece(const toml::table& t, Program program, Piece& p) {
         return cli::refuse(line_of(*t.get("radius")), "expected the radius of %s, a positive number", where.c_str());
     if (Refusal r = read_number(t, "start", "the start angle of " + where + " (degrees)", p.start_angle); r.refused)
         return r;
-    if (Refusal r = read_number(t, "end", "the end angle of " + where + " (degrees)", p.end_angle); r.refused)
-        return r;
+    if (Refusal r = read_number(t, "end", "the end angle of " + where + " (degrees)", p.end_angle); r.refused) return r;
     p.start_angle *= kDegree;
     p.end_angle *= kDegree;
     if (p.kind == PieceKind::arc && !has(t, "through") && p.start_angle == p.end_angle)
@@ -236,8 +242,7 @@ Refusal read_curves(const toml::node& node, Program program, Description& d) {
                                    "the key \"%s\" does not apply to %s: its shape and sizes come from the gmsh file",
                                    std::string(k.str()).c_str(), where.c_str());
         }
-        if (Refusal r = read_count(*t, "elements", "the element count of " + where, 1, p.elements); r.refused)
-            return r;
+        if (Refusal r = read_count(*t, "elements", "the element count of " + where, 1, p.elements); r.refused) return r;
         if (Refusal r = read_conditions(*t, program, where, p.conditions); r.refused) return r;
         d.curves.push_back(p);
     }
@@ -252,7 +257,8 @@ Refusal each_table(const toml::table& t, std::string_view key, Read read) {
     if (const toml::table* one = node->as_table()) return read(*one);
     const toml::array* list = node->as_array();
     if (list == nullptr || !list->is_array_of_tables())
-        return cli::refuse(line_of(*node), "expected a table or tables under \"interior.%s\"", std::string(key).c_str());
+        return cli::refuse(line_of(*node), "expected a table or tables under \"interior.%s\"",
+                           std::string(key).c_str());
     for (const toml::node& item : *list)
         if (Refusal r = read(*item.as_table()); r.refused) return r;
     return cli::accepted();
@@ -297,7 +303,8 @@ Refusal read_interior(const toml::node& node, InteriorDescription& in) {
 }
 
 Refusal read_program(const toml::table& t, Description& d) {
-    if (!t.contains("program")) return cli::refuse(1, "the description needs \"program\" (pot_const, pot_multi, pot_linear or elastic2d)");
+    if (!t.contains("program"))
+        return cli::refuse(1, "the description needs \"program\" (pot_const, pot_multi, pot_linear or elastic2d)");
     std::string name;
     if (Refusal r = read_text(t, "program", "the program", name); r.refused) return r;
     d.program_line = line_of(*t.get("program"));
@@ -307,7 +314,8 @@ Refusal read_program(const toml::table& t, Description& d) {
             return cli::accepted();
         }
     }
-    return cli::refuse(d.program_line, "expected the program, pot_const, pot_multi, pot_linear or elastic2d, found \"%s\"",
+    return cli::refuse(d.program_line,
+                       "expected the program, pot_const, pot_multi, pot_linear or elastic2d, found \"%s\"",
                        name.c_str());
 }
 
@@ -347,8 +355,9 @@ cli::Refusal read_description(const std::string& text, const std::string& source
     } catch (const toml::parse_error& e) {
         return cli::refuse(static_cast<int>(e.source().begin.line), "%s", std::string(e.description()).c_str());
     }
-    if (Refusal r = check_keys(t, {"program", "title", "exterior", "neighbour_ratio", "material", "boundary",
-                                   "geometry", "curve", "interior"},
+    if (Refusal r = check_keys(t,
+                               {"program", "title", "exterior", "neighbour_ratio", "material", "boundary", "geometry",
+                                "curve", "interior"},
                                "the description");
         r.refused)
         return r;
@@ -365,9 +374,11 @@ cli::Refusal read_description(const std::string& text, const std::string& source
 
     const bool boundaries = t.contains("boundary"), geometry = t.contains("geometry");
     if (boundaries && geometry)
-        return cli::refuse(line_of(*t.get("geometry")), "the description gives both [[boundary]] tables and a geometry file; give one");
+        return cli::refuse(line_of(*t.get("geometry")),
+                           "the description gives both [[boundary]] tables and a geometry file; give one");
     if (!boundaries && !geometry)
-        return cli::refuse(d.program_line, "the description needs [[boundary]] tables or a geometry file (geometry = \"NAME.geo\")");
+        return cli::refuse(d.program_line,
+                           "the description needs [[boundary]] tables or a geometry file (geometry = \"NAME.geo\")");
     if (t.contains("curve") && !geometry)
         return cli::refuse(line_of(*t.get("curve")), "[curve.NAME] tables go with a geometry file");
     if (boundaries) {

@@ -42,8 +42,8 @@ Refusal curve_pieces(const Description& d, std::map<int, int>& piece_of_curve) {
         for (std::size_t k = 0; k < d.curves.size(); ++k)
             if (d.curves[k].name == name) piece = static_cast<int>(k);
         if (piece < 0)
-            return cli::refuse(d.geometry_line, "the physical curve \"%s\" of %s has no [curve.%s] table",
-                               name.c_str(), file, name.c_str());
+            return cli::refuse(d.geometry_line, "the physical curve \"%s\" of %s has no [curve.%s] table", name.c_str(),
+                               file, name.c_str());
         used[static_cast<std::size_t>(piece)] = true;
         std::vector<int> curves;
         gmsh::model::getEntitiesForPhysicalGroup(dim, tag, curves);
@@ -139,8 +139,8 @@ Refusal read_model(const Description& d, Layout& layout) {
         try {
             gmsh::model::mesh::generate(1);
         } catch (...) {
-            return cli::refuse(d.geometry_line, "gmsh could not mesh the curves of \"%s\": %s",
-                               d.geometry_file.c_str(), last_gmsh_error().c_str());
+            return cli::refuse(d.geometry_line, "gmsh could not mesh the curves of \"%s\": %s", d.geometry_file.c_str(),
+                               last_gmsh_error().c_str());
         }
     } else {
         for (const Piece& p : d.curves)

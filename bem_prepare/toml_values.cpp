@@ -74,8 +74,7 @@ cli::Refusal read_number(const toml::table& table, std::string_view key, const s
     return cli::accepted();
 }
 
-cli::Refusal read_count(const toml::table& table, std::string_view key, const std::string& what, int lowest,
-                        int& out) {
+cli::Refusal read_count(const toml::table& table, std::string_view key, const std::string& what, int lowest, int& out) {
     const toml::node* node = table.get(key);
     if (node == nullptr) return cli::accepted();
     const auto v = node->value_exact<int64_t>();
@@ -126,8 +125,7 @@ cli::Refusal read_points(const toml::table& table, std::string_view key, const s
     return cli::accepted();
 }
 
-cli::Refusal read_expression(const toml::table& table, std::string_view key, const std::string& what,
-                             Expression& out) {
+cli::Refusal read_expression(const toml::table& table, std::string_view key, const std::string& what, Expression& out) {
     const toml::node* node = table.get(key);
     if (node == nullptr) return cli::accepted();
     out.key = std::string(key);

@@ -5,9 +5,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
-
 #include <toml++/toml.h>
+#include <vector>
 
 #include "bem_prepare/description.hpp"
 #include "cli/refusal.hpp"
@@ -25,16 +24,14 @@ cli::Refusal check_keys(const toml::table& table, std::initializer_list<std::str
 // Each reads table[key] into `out` when it is there and leaves `out` alone
 // otherwise; `what` names the value in a refusal ("the radius of piece 2").
 cli::Refusal read_number(const toml::table& table, std::string_view key, const std::string& what, double& out);
-cli::Refusal read_count(const toml::table& table, std::string_view key, const std::string& what, int lowest,
-                        int& out);
+cli::Refusal read_count(const toml::table& table, std::string_view key, const std::string& what, int lowest, int& out);
 cli::Refusal read_text(const toml::table& table, std::string_view key, const std::string& what, std::string& out);
 cli::Refusal read_flag(const toml::table& table, std::string_view key, const std::string& what, bool& out);
 cli::Refusal read_point(const toml::table& table, std::string_view key, const std::string& what, Point& out);
 cli::Refusal read_points(const toml::table& table, std::string_view key, const std::string& what,
                          std::vector<Point>& out);
 // A string, or a number taken as its text.
-cli::Refusal read_expression(const toml::table& table, std::string_view key, const std::string& what,
-                             Expression& out);
+cli::Refusal read_expression(const toml::table& table, std::string_view key, const std::string& what, Expression& out);
 
 // The refusal for a key that `where` (a table) must have.
 cli::Refusal missing(const toml::table& table, std::string_view key, const std::string& what);

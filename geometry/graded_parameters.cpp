@@ -13,9 +13,12 @@ std::vector<double> graded_parameters(int count, double ratio, bool short_at_sta
     std::vector<double> length(static_cast<std::size_t>(count), 1.0);
     for (int i = 0; i < count; ++i) {
         int steps = 0;
-        if (short_at_start && short_at_end) steps = std::min(i, count - 1 - i);
-        else if (short_at_start) steps = i;
-        else if (short_at_end) steps = count - 1 - i;
+        if (short_at_start && short_at_end)
+            steps = std::min(i, count - 1 - i);
+        else if (short_at_start)
+            steps = i;
+        else if (short_at_end)
+            steps = count - 1 - i;
         length[static_cast<std::size_t>(i)] = std::pow(ratio, steps);
     }
     double total = 0.0;

@@ -53,8 +53,8 @@ TEST(Capacity, FullCapacityIsAcceptedAndOneMoreIsRefused) {
     };
     const Full cases[] = {
         {Program::pot_const, "program = \"pot_const\"\n", rectangle({25, 25, 25, 25}, u, q), 100},
-        {Program::pot_multi, "program = \"pot_multi\"\n", rectangle({15, 15, 15, 15}, u, q) + holes({10, 10, 10, 10}, q),
-         100},
+        {Program::pot_multi, "program = \"pot_multi\"\n",
+         rectangle({15, 15, 15, 15}, u, q) + holes({10, 10, 10, 10}, q), 100},
         {Program::pot_linear, "program = \"pot_linear\"\n", rectangle({20, 20, 20, 20}, u, q), 80},
         {Program::elastic2d, "program = \"elastic2d\"\n",
          rectangle({5, 5, 5, 5}, held, pulled) + holes({6, 8, 8, 8}, free) + material, 50},
@@ -80,9 +80,9 @@ TEST(Capacity, FullCapacityIsAcceptedAndOneMoreIsRefused) {
         bigger.replace(digits, end - digits, std::to_string(std::stoi(bigger.substr(digits, end - digits)) + 1));
         const Prepared more_elements = prepare(c.head + bigger + interior(5));
         ASSERT_TRUE(more_elements.refusal.refused);
-        EXPECT_NE(std::string(more_elements.refusal.text).find(" to " + std::to_string(c.elements) +
-                                                                " elements, the boundaries have " +
-                                                                std::to_string(c.elements + 1)),
+        EXPECT_NE(std::string(more_elements.refusal.text)
+                      .find(" to " + std::to_string(c.elements) + " elements, the boundaries have " +
+                            std::to_string(c.elements + 1)),
                   std::string::npos)
             << more_elements.refusal.text;
     }

@@ -3,10 +3,10 @@
 // notes on standard error with the description's name and line, the file on
 // standard output or in -o.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
+#include <sys/wait.h>
 
 #include "tests/support/program_runner.hpp"
 
@@ -19,8 +19,8 @@ struct CommandRun {
 
 // bem_prepare with `arguments` (shell words) in `dir`.
 CommandRun bem_prepare(const std::string& dir, const std::string& arguments) {
-    const std::string command = "cd '" + dir + "' && '" + std::string(BEM_PREPARE_PATH) + "' " + arguments +
-                                " > stdout.txt 2> stderr.txt";
+    const std::string command =
+        "cd '" + dir + "' && '" + std::string(BEM_PREPARE_PATH) + "' " + arguments + " > stdout.txt 2> stderr.txt";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, bem_test::read_file(dir + "/stdout.txt"),
             bem_test::read_file(dir + "/stderr.txt")};
@@ -57,7 +57,8 @@ TEST(CommandLine, StatusesAndMessages) {
         {"", "bem_prepare: no description given; try 'bem_prepare --help'\n"},
         {"tri.toml --vtk x", "bem_prepare: unknown option \"--vtk\"; try 'bem_prepare --help'\n"},
         {"tri.toml -o", "bem_prepare: -o needs the name of the input file to write; try 'bem_prepare --help'\n"},
-        {"tri.toml typo.toml", "bem_prepare: one description at a time; \"typo.toml\" is a second; try 'bem_prepare --help'\n"},
+        {"tri.toml typo.toml",
+         "bem_prepare: one description at a time; \"typo.toml\" is a second; try 'bem_prepare --help'\n"},
     };
     for (const Usage& u : usage) {
         const CommandRun r = bem_prepare(dir, u.arguments);

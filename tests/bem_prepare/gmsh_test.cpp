@@ -79,7 +79,8 @@ TEST(Gmsh, OwnSizesAndRefusals) {
     const Prepared unnamed = prepare(head + "[curve.outer]\nu = 0\n", dir);
     ASSERT_TRUE(unnamed.refusal.refused);
     EXPECT_EQ(unnamed.refusal.line, 2);
-    EXPECT_EQ(std::string(unnamed.refusal.text), "the physical curve \"hole\" of square_hole.geo has no [curve.hole] table");
+    EXPECT_EQ(std::string(unnamed.refusal.text),
+              "the physical curve \"hole\" of square_hole.geo has no [curve.hole] table");
 
     const Prepared typo = prepare(head + "[curve.outer]\nu = 0\n[curve.hole]\nq = 0\n[curve.hool]\nq = 0\n", dir);
     ASSERT_TRUE(typo.refusal.refused);

@@ -63,7 +63,8 @@ TEST(Orientation, AnyListingGivesTheSameFileAndSolution) {
     const auto reference_rows = solve(problem_files::Program::pot_multi, reference.file);
     ASSERT_EQ(reference_rows.size(), 28u + 5u);
     for (std::size_t k = 28; k < reference_rows.size(); ++k)
-        EXPECT_NEAR(reference_rows[k][2], reference_rows[k][0], 5e-2);  // u = x; 3e-2 off near the corner at 28 elements
+        EXPECT_NEAR(reference_rows[k][2], reference_rows[k][0],
+                    5e-2);  // u = x; 3e-2 off near the corner at 28 elements
 
     struct Variant {
         const char* what;

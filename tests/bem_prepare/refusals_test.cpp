@@ -14,12 +14,15 @@ namespace {
 // `condition`; `more` follows from line 8 on.
 std::string square(const std::string& program, const std::string& condition, const std::string& more = "",
                    const std::string& elements = "2") {
-    return "program = \"" + program + "\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
-           "corners = [[0, 0], [2, 0], [2, 2], [0, 2]]\nelements = " + elements + "\n" + condition + "\n" + more;
+    return "program = \"" + program +
+           "\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
+           "corners = [[0, 0], [2, 0], [2, 2], [0, 2]]\nelements = " +
+           elements + "\n" + condition + "\n" + more;
 }
 
 // A circle at (cx, cy) of radius r as a boundary of its own: 7 lines.
-std::string circle(const std::string& cx, const std::string& cy, const std::string& r, const std::string& condition = "q = 0") {
+std::string circle(const std::string& cx, const std::string& cy, const std::string& r,
+                   const std::string& condition = "q = 0") {
     return "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [" + cx + ", " + cy + "]\nradius = " + r +
            "\nelements = 8\n" + condition + "\n";
 }
@@ -68,9 +71,8 @@ TEST(Refusals, EachKindWithItsLineAndMessage) {
          "piece 1 of boundary 2 crosses side 2 of piece 1 of boundary 1 near (2, 0.5)"},
         {"a hole outside the outer boundary", square("pot_multi", "u = 0", circle("4", "4", "0.5")), 8,
          "boundary 2 lies outside boundary 1, the outer boundary; a hole must lie inside it"},
-        {"a boundary inside a hole",
-         square("pot_multi", "u = 0", circle("1", "1", "0.8") + circle("1", "1", "0.2")), 15,
-         "boundary 3 lies inside boundary 2, a hole; the region must be one piece with holes"},
+        {"a boundary inside a hole", square("pot_multi", "u = 0", circle("1", "1", "0.8") + circle("1", "1", "0.2")),
+         15, "boundary 3 lies inside boundary 2, a hole; the region must be one piece with holes"},
         {"more elements than the program takes", square("pot_const", "u = 0", "", "26"), 1,
          "pot_const takes 1 to 100 elements, the boundaries have 104"},
         {"more interior points than the program takes",
@@ -79,9 +81,9 @@ TEST(Refusals, EachKindWithItsLineAndMessage) {
         {"a hole for pot_const", square("pot_const", "u = 0", circle("1", "1", "0.5")), 8,
          "pot_const takes one boundary, this description has 2 (pot_multi takes holes)"},
         {"six boundaries",
-         square("pot_multi", "u = 0", circle("0.5", "0.5", "0.2") + circle("1.5", "0.5", "0.2") +
-                                          circle("0.5", "1.5", "0.2") + circle("1.5", "1.5", "0.2") +
-                                          circle("1", "1", "0.2")),
+         square("pot_multi", "u = 0",
+                circle("0.5", "0.5", "0.2") + circle("1.5", "0.5", "0.2") + circle("0.5", "1.5", "0.2") +
+                    circle("1.5", "1.5", "0.2") + circle("1", "1", "0.2")),
          36, "pot_multi takes at most 5 boundaries, this description has 6"},
         {"elastic2d without a material", square("elastic2d", "tx = 0\nty = 0"), 1,
          "elastic2d needs a [material] table with shear_modulus and poisson"},

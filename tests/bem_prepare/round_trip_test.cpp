@@ -44,10 +44,15 @@ std::vector<bem_prepare::Point> polar_points(std::vector<double> radii, std::vec
 std::string annulus(const std::string& u, const std::string& q, const std::vector<bem_prepare::Point>& interior) {
     return "program = \"pot_multi\"\ntitle = \"Annulus\"\n"
            "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 2\nelements = 32\n"
-           "u = \"" + u + "\"\n"
+           "u = \"" +
+           u +
+           "\"\n"
            "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 1\nelements = 16\n"
-           "q = \"" + q + "\"\n"
-           "[interior]\npoints = " + points_text(interior) + "\n";
+           "q = \"" +
+           q +
+           "\"\n"
+           "[interior]\npoints = " +
+           points_text(interior) + "\n";
 }
 
 // u = ln r: RESULTS.md, annulus, N = 48: interior u 6.86e-3, grad u 1.05e-2.
@@ -94,12 +99,16 @@ TEST(RoundTrip, LameCylinder) {
         "program = \"elastic2d\"\ntitle = \"Lame cylinder\"\n"
         "[material]\nshear_modulus = 1\npoisson = 0.3\n"
         "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 1\nelements = 16\n"
-        "stress = { sxx = \"" + A + " + " + B + "/" + rr + " * (1 - 2*x^2/" + rr + ")\", syy = \"" + A + " + " + B +
-        "/" + rr + " * (1 - 2*y^2/" + rr + ")\", sxy = \"-2*" + B + "*x*y/" + rr + "^2\" }\n"
+        "stress = { sxx = \"" +
+        A + " + " + B + "/" + rr + " * (1 - 2*x^2/" + rr + ")\", syy = \"" + A + " + " + B + "/" + rr +
+        " * (1 - 2*y^2/" + rr + ")\", sxy = \"-2*" + B + "*x*y/" + rr +
+        "^2\" }\n"
         "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 2\nelements = 16\n"
-        "ux = \"x * (0.4*" + A + " + " + B + "/" + rr + ") / 2\"\nuy = \"y * (0.4*" + A + " + " + B + "/" + rr +
+        "ux = \"x * (0.4*" +
+        A + " + " + B + "/" + rr + ") / 2\"\nuy = \"y * (0.4*" + A + " + " + B + "/" + rr +
         ") / 2\"\n"
-        "[interior]\npoints = " + points_text(interior) + "\n";
+        "[interior]\npoints = " +
+        points_text(interior) + "\n";
     const Prepared p = prepare(text, ".");
     ASSERT_FALSE(p.refusal.refused) << p.refusal.text;
     const auto rows = solve(Program::elastic2d, p.file);

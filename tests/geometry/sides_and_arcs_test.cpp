@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <vector>
 #include <numbers>
+#include <vector>
 
 #include "geometry/arc_points.hpp"
 #include "geometry/arc_through.hpp"
@@ -60,10 +60,10 @@ TEST(Arcs, ArcThroughThreePoints) {
         double start, end;
     };
     const Case cases[] = {
-        {{2, 2}, {1, 3}, {0, 2}, 0.0, kPi},                   // anticlockwise over the top
-        {{2, 2}, {1, 1}, {0, 2}, 0.0, -kPi},                  // clockwise under the bottom
-        {{2, 2}, {0, 2}, {1, 1}, 0.0, 1.5 * kPi},             // three quarters anticlockwise
-        {{1, 3}, {2, 2}, {0, 2}, 0.5 * kPi, -kPi},            // three quarters clockwise
+        {{2, 2}, {1, 3}, {0, 2}, 0.0, kPi},         // anticlockwise over the top
+        {{2, 2}, {1, 1}, {0, 2}, 0.0, -kPi},        // clockwise under the bottom
+        {{2, 2}, {0, 2}, {1, 1}, 0.0, 1.5 * kPi},   // three quarters anticlockwise
+        {{1, 3}, {2, 2}, {0, 2}, 0.5 * kPi, -kPi},  // three quarters clockwise
     };
     for (const Case& c : cases) {
         Arc arc;

@@ -75,9 +75,10 @@ TEST(VtkImageData, GridThatAnXmlParserReads) {
         GTEST_SKIP() << "xmllint is not installed (tools/setup.sh installs it)";
     const std::string dir = bem_test::make_work_dir();
     bem_test::write_file(dir + "/grid.vti", text);
-    const std::string query = "xmllint --xpath 'concat(/VTKFile/@type, \" \", count(//DataArray), \" \", "
-                              "//DataArray[@Name=\"grad\"]/@NumberOfComponents)' " +
-                              dir + "/grid.vti > " + dir + "/answer.txt 2>&1";
+    const std::string query =
+        "xmllint --xpath 'concat(/VTKFile/@type, \" \", count(//DataArray), \" \", "
+        "//DataArray[@Name=\"grad\"]/@NumberOfComponents)' " +
+        dir + "/grid.vti > " + dir + "/answer.txt 2>&1";
     ASSERT_EQ(std::system(query.c_str()), 0) << bem_test::read_file(dir + "/answer.txt");
     EXPECT_EQ(bem_test::read_file(dir + "/answer.txt").substr(0, 13), "ImageData 2 3");
 }
