@@ -15,7 +15,9 @@ using problem_files::Condition;
 
 Refusal condition_at(int code, const Expression& e, Point at, Point normal, Condition& out) {
     out.code = code;
-    return evaluate_expression(e, at, normal, out.value);
+    const Refusal r = evaluate_expression(e, at, normal, out.value);
+    out.value += 0.0;  // -0 (a normal's zero component times a factor) is written as 0
+    return r;
 }
 
 // t = sigma . n, both components prescribed.
@@ -24,8 +26,8 @@ Refusal traction_from_stress(const PieceConditions& c, Point at, Point n, Condit
     if (Refusal r = evaluate_expression(c.sxx, at, n, sxx); r.refused) return r;
     if (Refusal r = evaluate_expression(c.syy, at, n, syy); r.refused) return r;
     if (Refusal r = evaluate_expression(c.sxy, at, n, sxy); r.refused) return r;
-    tx = {1, sxx * n.x + sxy * n.y};
-    ty = {1, sxy * n.x + syy * n.y};
+    tx = {1, sxx * n.x + sxy * n.y + 0.0};
+    ty = {1, sxy * n.x + syy * n.y + 0.0};
     return cli::accepted();
 }
 

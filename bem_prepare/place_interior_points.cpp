@@ -70,6 +70,7 @@ std::vector<Point> place_interior_points(const Description& d, const Layout& lay
         keep(in.points, "the list of interior points", in.points_line, d, layout, polygons, out, notes);
     for (const InteriorLine& l : in.lines) {
         std::vector<Point> asked;
+        asked.reserve(static_cast<std::size_t>(l.count));
         for (int i = 0; i < l.count; ++i) asked.push_back(between(l.from, l.to, i, l.count));
         keep(asked, "the interior line", l.line, d, layout, polygons, out, notes);
     }

@@ -95,6 +95,29 @@ TEST(Gmsh, OwnSizesAndRefusals) {
         << broken.refusal.text;
 }
 
+// A mesh file as gmsh writes it (format 2.2): the square [0,2]^2, its
+// bottom in two elements named "bottom", the other sides one element each,
+// named "rest". The file is taken as it is, anticlockwise from the origin.
+TEST(Gmsh, MeshFileAsItIs) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/square.msh",
+                         "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n"
+                         "$PhysicalNames\n2\n1 1 \"bottom\"\n1 2 \"rest\"\n$EndPhysicalNames\n"
+                         "$Nodes\n5\n1 0 0 0\n2 2 0 0\n3 2 2 0\n4 0 2 0\n5 1 0 0\n$EndNodes\n"
+                         "$Elements\n5\n1 1 2 1 1 1 5\n2 1 2 1 1 5 2\n3 1 2 2 2 2 3\n4 1 2 2 3 3 4\n"
+                         "5 1 2 2 4 4 1\n$EndElements\n");
+    const std::string head = "program = \"pot_const\"\ntitle = \"Square mesh\"\ngeometry = \"square.msh\"\n";
+    const Prepared p = prepare(head + "[curve.bottom]\nu = 0\n[curve.rest]\nq = \"ny\"\n", dir);
+    ASSERT_FALSE(p.refusal.refused) << p.refusal.text;
+    // q = ny: 0 on the sides, 1 on the top.
+    EXPECT_EQ(p.file, "Square mesh\n5 0\n0 0\n1 0\n2 0\n2 2\n0 2\n0 0\n0 0\n1 0\n1 1\n1 0\n");
+    const Prepared counted = prepare(head + "[curve.bottom]\nelements = 3\nu = 0\n[curve.rest]\nq = 0\n", dir);
+    ASSERT_TRUE(counted.refusal.refused);
+    EXPECT_EQ(counted.refusal.line, 4);  // the curve's table
+    EXPECT_EQ(std::string(counted.refusal.text),
+              "square.msh is a mesh: its elements are given, curve \"bottom\" takes no element count");
+}
+
 #else
 
 TEST(Gmsh, BuiltWithoutGmsh) {
