@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace bem_prepare {
@@ -41,6 +42,18 @@ bool point_of(const toml::node& node, Point& out) {
     const toml::array* a = node.as_array();
     if (a == nullptr || a->size() != 2) return false;
     return number_of(*a->get(0), out.x) && number_of(*a->get(1), out.y);
+}
+
+// A value of exactly the TOML type of T (a string, a boolean).
+template <typename T>
+cli::Refusal read_exact(const toml::table& table, std::string_view key, const std::string& what, const char* kind,
+                        T& out) {
+    const toml::node* node = table.get(key);
+    if (node == nullptr) return cli::accepted();
+    const std::optional<T> v = node->value_exact<T>();
+    if (!v) return wrong(*node, what, kind);
+    out = *v;
+    return cli::accepted();
 }
 
 }  // namespace
@@ -88,19 +101,11 @@ cli::Refusal read_count(const toml::table& table, std::string_view key, const st
 }
 
 cli::Refusal read_text(const toml::table& table, std::string_view key, const std::string& what, std::string& out) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return cli::accepted();
-    if (!node->is_string()) return wrong(*node, what, "a string");
-    out = node->as_string()->get();
-    return cli::accepted();
+    return read_exact(table, key, what, "a string", out);
 }
 
 cli::Refusal read_flag(const toml::table& table, std::string_view key, const std::string& what, bool& out) {
-    const toml::node* node = table.get(key);
-    if (node == nullptr) return cli::accepted();
-    if (!node->is_boolean()) return wrong(*node, what, "true or false");
-    out = node->as_boolean()->get();
-    return cli::accepted();
+    return read_exact(table, key, what, "true or false", out);
 }
 
 cli::Refusal read_point(const toml::table& table, std::string_view key, const std::string& what, Point& out) {
