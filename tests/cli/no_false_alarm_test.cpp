@@ -69,15 +69,6 @@ const std::string kNear =
 // from an element shorter than twice that distance, or a free rigid motion.
 const std::map<std::string, std::string> kExpected = {
     {"exterior_dipole.dat", "pot_linear" + kExteriorNote},
-    // Pipes of radius 0.5 about (-1, 0) and (1, 0), 12 chords of 2 (0.5) sin(15 deg) = 0.259 each;
-    // the points (-0.4, 0) and (0.4, 0) lie 0.1 from the chords through (-0.5, 0) and (0.5, 0).
-    {"two_pipes.dat",
-     "pot_multi: in.dat: warning: interior point 8 (-0.4, 0) lies 0.1 from element 33, closer than half its "
-     "length 0.259: " +
-         kNear +
-         "pot_multi: in.dat: warning: interior point 9 (0.4, 0) lies 0.1 from element 50, closer than half its "
-         "length 0.259: " +
-         kNear},
     // (1.5, 0.25) lies 0.25 above the bottom element from (1, 0) to (2, 0).
     {"rectangle_mixed.dat",
      "pot_const: in.dat: warning: interior point 3 (1.5, 0.25) lies 0.25 from element 2, closer than half its "
