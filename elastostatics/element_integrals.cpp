@@ -30,36 +30,34 @@ void element_integrals(const Material& material, float xp, float yp, const Kelvi
 
     const float k = to_single((1.0 - nu) * kFourPi);
     const float jacobian = points.frame.sl;
+    // The single operands of every formula, widened once.
+    const double px = xp, py = yp, dd = d, nxd = nx, nyd = ny;
     for (int i = 1; i <= bem::kGaussCount; ++i) {
         const float xq = points.xc[i];
         const float yq = points.yc[i];
-        const float r = distance[i];
-        const float rx = to_single((static_cast<double>(xq) - xp) / r);
-        const float ry = to_single((static_cast<double>(yq) - yp) / r);
+        const double rd = distance[i];
+        const float rx = to_single((xq - px) / rd);
+        const float ry = to_single((yq - py) / rd);
+        const double rxd = rx, ryd = ry;
         const double w = bem::gauss_weights[i];
 
         // ln(1/r) and the two factors are parts of the formulas, not stored
         // values: they stay in double until the sums are rounded.
         const double l1 = log_term[i];
         const double fg = w * jacobian / (2.0 * k * material.shear_modulus);
-        s_g11 = to_single(static_cast<double>(s_g11) +
-                          (l1 * (3.0 - 4.0 * nu) + static_cast<double>(rx) * rx) * fg);
-        s_g12 = to_single(static_cast<double>(s_g12) + static_cast<double>(rx) * ry * fg);
-        s_g22 = to_single(static_cast<double>(s_g22) +
-                          (l1 * (3.0 - 4.0 * nu) + static_cast<double>(ry) * ry) * fg);
+        // G_ij += (ln(1/r) (3 - 4 nu) delta_ij + r_i r_j) w J / (8 pi (1 - nu) mu)
+        s_g11 = to_single(s_g11 + (l1 * (3.0 - 4.0 * nu) + rxd * rxd) * fg);
+        s_g12 = to_single(s_g12 + rxd * ryd * fg);
+        s_g22 = to_single(s_g22 + (l1 * (3.0 - 4.0 * nu) + ryd * ryd) * fg);
 
-        const double fh = w * jacobian / (static_cast<double>(r) * k);
-        const double cross = 2.0 * d * rx * ry / r;
-        s_h11 = to_single(static_cast<double>(s_h11) -
-                          ((1.0 - 2.0 * nu) + 2.0 * rx * rx) * d / r * fh);
-        s_h12 = to_single(static_cast<double>(s_h12) -
-                          ((static_cast<double>(nx) * ry - static_cast<double>(ny) * rx) * (1.0 - 2.0 * nu) +
-                           cross) * fh);
-        s_h21 = to_single(static_cast<double>(s_h21) -
-                          ((static_cast<double>(ny) * rx - static_cast<double>(nx) * ry) * (1.0 - 2.0 * nu) +
-                           cross) * fh);
-        s_h22 = to_single(static_cast<double>(s_h22) -
-                          ((1.0 - 2.0 * nu) + 2.0 * ry * ry) * d / r * fh);
+        // H_ij -= ((1 - 2 nu) delta_ij + 2 r_i r_j) (dr/dn) / r
+        //         + (1 - 2 nu) (n_i r_j - n_j r_i) / r, times w J / (4 pi (1 - nu))
+        const double fh = w * jacobian / (rd * k);
+        const double cross = 2.0 * dd * rxd * ryd / rd;
+        s_h11 = to_single(s_h11 - ((1.0 - 2.0 * nu) + 2.0 * rxd * rxd) * dd / rd * fh);
+        s_h12 = to_single(s_h12 - ((nxd * ryd - nyd * rxd) * (1.0 - 2.0 * nu) + cross) * fh);
+        s_h21 = to_single(s_h21 - ((nyd * rxd - nxd * ryd) * (1.0 - 2.0 * nu) + cross) * fh);
+        s_h22 = to_single(s_h22 - ((1.0 - 2.0 * nu) + 2.0 * ryd * ryd) * dd / rd * fh);
     }
     h11 = s_h11;
     h12 = s_h12;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace potential_constant {
 
 using bem::to_single;
@@ -35,10 +34,11 @@ void element_integrals(float xp, float yp, const IntegrationElement& element, sh
     float gy = 0.0f;
     for (int k = 1; k <= bem::kGaussCount; ++k) {
         const double w = bem::gauss_weights[k];
-        const float rdn = to_single(static_cast<double>(rd1[k]) * eta1 + static_cast<double>(rd2[k]) * eta2);
+        const double d1 = rd1[k];
+        const double d2 = rd2[k];
+        // dr/dn = r.n
+        const float rdn = to_single(d1 * eta1 + d2 * eta2);
         if (derivative_flag > 0) {
-            const double d1 = rd1[k];
-            const double d2 = rd2[k];
             gx = to_single(gx + w * d1 * sl / rr[k]);
             gy = to_single(gy + w * d2 * sl / rr[k]);
             hx = to_single(hx - ((2.0 * d1 * d1 - 1.0) * eta1 + 2.0 * d1 * d2 * eta2) * w * sl / (rr[k] * rr[k]));

@@ -4,8 +4,13 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
+#include "cli/read_echo.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/diagnose_problem.hpp"
+#include "potential_constant/diagnose_system.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/write_results.hpp"
@@ -19,17 +24,15 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     counts.output_name = files.output_name;
     const char* file = counts.input_name.c_str();
 
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!cli::open_run_files(program, counts.input_name, counts.output_name, input, output)) {
+    cli::Refusal read = cli::accepted();
+    if (!cli::read_and_echo(program, files, [&](std::FILE* input, std::FILE* output) {
+            read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x, ws.int_y, ws.code,
+                              ws.bc_value);
+            return read;
+        })) {
+        bem::note_title_refusal(program, file, read);
         return cli::kExitRefused;
     }
-    const cli::Refusal read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x,
-                                         ws.int_y, ws.code, ws.bc_value);
-    if (read.refused) cli::print_refusal(program, file, read);
-    std::fclose(input);
-    const bool echoed = cli::close_output(program, counts.output_name, output);
-    if (read.refused || !echoed) return cli::kExitRefused;
 
     const cli::Refusal geometry =
         check_geometry(counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.int_x, ws.int_y);
@@ -39,7 +42,10 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
                     ws.bc_value, ws.rhs, ws.code);
+    diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    bem::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
+    if (solved) diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments && variant.singular_text == bem::SingularText::numbered) {
         std::fputc('\n', stdout);

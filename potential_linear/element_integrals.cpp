@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace potential_linear {
 
 using bem::to_single;
@@ -25,40 +24,49 @@ void element_integrals(float xp, float yp, const IntegrationElement& element, fl
     float s_h1 = 0.0f, s_h2 = 0.0f, s_g1 = 0.0f, s_g2 = 0.0f;
     float s_hx1 = 0.0f, s_hy1 = 0.0f, s_hx2 = 0.0f, s_hy2 = 0.0f;
     float s_gx1 = 0.0f, s_gy1 = 0.0f, s_gx2 = 0.0f, s_gy2 = 0.0f;
+    // The single operands of every formula, widened once.
+    const double px = xp, py = yp, jd = j, nxd = nx, nyd = ny;
     for (int m = 1; m <= bem::kGaussCount; ++m) {
-        const float xi = bem::gauss_points[m];
-        const float w = bem::gauss_weights[m];
+        const double xi = bem::gauss_points[m];
+        const double w = bem::gauss_weights[m];
         const float xc = points.xc[m];
         const float yc = points.yc[m];
-        const float r = distance[m];
+        const double rd = distance[m];
         // Direction cosines of the vector from the field point to the Gauss point.
-        const float rx = to_single((static_cast<double>(xc) - xp) / r);
-        const float ry = to_single((static_cast<double>(yc) - yp) / r);
-        const float rn = to_single(static_cast<double>(rx) * nx + static_cast<double>(ry) * ny);
-        const float f1 = to_single((1.0 - static_cast<double>(xi)) / 2.0);
-        const float f2 = to_single((1.0 + static_cast<double>(xi)) / 2.0);
+        const float rx = to_single((xc - px) / rd);
+        const float ry = to_single((yc - py) / rd);
+        const double rxd = rx, ryd = ry;
+        const float rn = to_single(rxd * nxd + ryd * nyd);
+        // The linear shape functions at the Gauss point.
+        const float f1 = to_single((1.0 - xi) / 2.0);
+        const float f2 = to_single((1.0 + xi) / 2.0);
+        const double f1d = f1, f2d = f2;
         if (derivative_flag > 0) {
-            // d/dxp, d/dyp of ln(1/r) are rx/r, ry/r; those of -(r.n)/r^2 are c and d per weight.
-            const double r2 = static_cast<double>(r) * r;
-            const float a = to_single(static_cast<double>(w) * rx * j / r);
-            const float b = to_single(static_cast<double>(w) * ry * j / r);
-            const float c = to_single(-((2.0 * rx * rx - 1.0) * nx + 2.0 * rx * ry * ny) * w * j / r2);
-            const float d = to_single(-((2.0 * ry * ry - 1.0) * ny + 2.0 * rx * ry * nx) * w * j / r2);
-            s_hx1 = to_single(static_cast<double>(s_hx1) + static_cast<double>(c) * f1);
-            s_hx2 = to_single(static_cast<double>(s_hx2) + static_cast<double>(c) * f2);
-            s_hy1 = to_single(static_cast<double>(s_hy1) + static_cast<double>(d) * f1);
-            s_hy2 = to_single(static_cast<double>(s_hy2) + static_cast<double>(d) * f2);
-            s_gx1 = to_single(static_cast<double>(s_gx1) + static_cast<double>(a) * f1);
-            s_gx2 = to_single(static_cast<double>(s_gx2) + static_cast<double>(a) * f2);
-            s_gy1 = to_single(static_cast<double>(s_gy1) + static_cast<double>(b) * f1);
-            s_gy2 = to_single(static_cast<double>(s_gy2) + static_cast<double>(b) * f2);
+            const double r2 = rd * rd;
+            // d/dxp, d/dyp of ln(1/r) w J:  rx/r w J, ry/r w J.
+            const float a = to_single(w * rxd * jd / rd);
+            const float b = to_single(w * ryd * jd / rd);
+            // d/dxp, d/dyp of -(r.n)/r^2 w J.
+            const float c = to_single(-((2.0 * rxd * rxd - 1.0) * nxd + 2.0 * rxd * ryd * nyd) * w * jd / r2);
+            const float d = to_single(-((2.0 * ryd * ryd - 1.0) * nyd + 2.0 * rxd * ryd * nxd) * w * jd / r2);
+            const double ad = a, bd = b, cd = c, dd = d;
+            // dH_k/dx += c f_k, dH_k/dy += d f_k, dG_k/dx += a f_k, dG_k/dy += b f_k.
+            s_hx1 = to_single(s_hx1 + cd * f1d);
+            s_hx2 = to_single(s_hx2 + cd * f2d);
+            s_hy1 = to_single(s_hy1 + dd * f1d);
+            s_hy2 = to_single(s_hy2 + dd * f2d);
+            s_gx1 = to_single(s_gx1 + ad * f1d);
+            s_gx2 = to_single(s_gx2 + ad * f2d);
+            s_gy1 = to_single(s_gy1 + bd * f1d);
+            s_gy2 = to_single(s_gy2 + bd * f2d);
         }
-        const float e = to_single(static_cast<double>(w) * rn * j / r);
-        const float f = to_single(log_term[m] * w * j);
-        s_h1 = to_single(static_cast<double>(s_h1) - static_cast<double>(f1) * e);
-        s_h2 = to_single(static_cast<double>(s_h2) - static_cast<double>(f2) * e);
-        s_g1 = to_single(static_cast<double>(s_g1) + static_cast<double>(f1) * f);
-        s_g2 = to_single(static_cast<double>(s_g2) + static_cast<double>(f2) * f);
+        // e = (r.n)/r w J, f = ln(1/r) w J;  H_k -= f_k e, G_k += f_k f.
+        const double e = to_single(w * rn * jd / rd);
+        const double f = to_single(log_term[m] * w * jd);
+        s_h1 = to_single(s_h1 - f1d * e);
+        s_h2 = to_single(s_h2 - f2d * e);
+        s_g1 = to_single(s_g1 + f1d * f);
+        s_g2 = to_single(s_g2 + f2d * f);
     }
     h1 = s_h1;
     h2 = s_h2;

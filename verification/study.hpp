@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "problem_files/program.hpp"
 #include "verification/problems.hpp"
 #include "verification/program_run.hpp"
 #include "verification/report_reader.hpp"

@@ -18,9 +18,11 @@ std::string sample(const std::string& name) {
     return bem_test::read_file(dir + "/" + name);
 }
 
-#define SAMPLE_OR_SKIP(var, name)                                 \
-    const std::string var = sample(name);                         \
-    if (var.empty()) GTEST_SKIP() << "needs the sample " << name << " in ../shared/conformance beside the project"
+// NOLINTBEGIN(bugprone-macro-parentheses): var names the declared string.
+#define SAMPLE_OR_SKIP(var, name)         \
+    const std::string var = sample(name); \
+    if (var.empty()) GTEST_SKIP() << "needs the sample " << (name) << " in ../shared/conformance beside the project"
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST(ReadReport, TwoBoundariesOfPotMulti) {
     SAMPLE_OR_SKIP(text, "pot_multi_hole.out");
