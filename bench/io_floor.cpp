@@ -45,8 +45,7 @@ int main() {
     std::fputs(" \nCordinates of Extreme Points \n\nPoint    X          Y\n", out);
     for (int i = 1; i <= n; ++i) {
         if (std::fscanf(in, "%f %f", &point_x[i], &point_y[i]) != 2) return 1;
-        std::fprintf(out, "%2d %10.4f %10.4f \n", i, static_cast<double>(point_x[i]),
-                     static_cast<double>(point_y[i]));
+        std::fprintf(out, "%2d %10.4f %10.4f \n", i, static_cast<double>(point_x[i]), static_cast<double>(point_y[i]));
     }
     std::fputs(" \n \nBoundary Conditions \n\nNode Code  Prescribed Value\n", out);
     for (int i = 1; i <= n; ++i) {
@@ -73,15 +72,14 @@ int main() {
     std::fputs(" \nBoundary Nodes \n\n    Nodes (X,Y)\t\t\tu\tq\n\n", out);
     for (int i = 1; i <= n; ++i) {
         std::fprintf(out, "(%10.4f, %10.4f) %10.4f %10.4f\n", static_cast<double>(point_x[i]),
-                     static_cast<double>(point_y[i]), static_cast<double>(value[i]),
-                     static_cast<double>(value[i]));
+                     static_cast<double>(point_y[i]), static_cast<double>(value[i]), static_cast<double>(value[i]));
     }
     if (l != 0) {
         std::fputs("\n\nInterior Points (Xi,Yi)  \tu\t  q_x\t    q_y\n\n", out);
         for (int p = 1; p <= l; ++p) {
             std::fprintf(out, "(%10.4f, %10.4f) %10.4f %10.4f %10.4f\n", static_cast<double>(int_x[p]),
-                         static_cast<double>(int_y[p]), static_cast<double>(int_x[p]),
-                         static_cast<double>(int_y[p]), static_cast<double>(int_x[p]));
+                         static_cast<double>(int_y[p]), static_cast<double>(int_x[p]), static_cast<double>(int_y[p]),
+                         static_cast<double>(int_x[p]));
         }
     }
     return std::fclose(out) == 0 ? 0 : 1;

@@ -4,10 +4,9 @@
 // drift of the machine's speed falls on both; the counters give the
 // mean time of each and their ratio. The iteration's own time is that of
 // solve_system.
-#include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +17,7 @@
 #include "common/solve_system.hpp"
 
 extern "C" {
-void sgesv_(const int* n, const int* nrhs, float* a, const int* lda, int* ipiv, float* b, const int* ldb,
-            int* info);
+void sgesv_(const int* n, const int* nrhs, float* a, const int* lda, int* ipiv, float* b, const int* ldb, int* info);
 void openblas_set_num_threads(int threads);
 }
 

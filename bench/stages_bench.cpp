@@ -5,7 +5,6 @@
 // solution into potentials and fluxes), so each iteration starts from a
 // copy of the solved state; the copies are a few hundred bytes.
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -94,13 +93,13 @@ void constant_stages(benchmark::State& state, const pc::ProgramVariant& variant,
             benchmark::DoNotOptimize(
                 pc::check_geometry(p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y, p.int_x, p.int_y).refused);
         } else if (stage == 1) {
-            pc::assemble_system(variant, p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g,
-                                p.matrix_h, p.bc_value, p.rhs, p.code);
+            pc::assemble_system(variant, p.counts, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h,
+                                p.bc_value, p.rhs, p.code);
         } else {
             p.bc_value = p.solved_bc;
             p.rhs = p.solved_rhs;
-            pc::evaluate_interior(variant, p.counts, p.bc_value, p.rhs, p.code, p.int_x, p.int_y, p.point_x,
-                                  p.point_y, p.int_u, p.int_qx, p.int_qy);
+            pc::evaluate_interior(variant, p.counts, p.bc_value, p.rhs, p.code, p.int_x, p.int_y, p.point_x, p.point_y,
+                                  p.int_u, p.int_qx, p.int_qy);
         }
         benchmark::ClobberMemory();
     }
@@ -156,8 +155,8 @@ void linear_stages(benchmark::State& state, int stage) {
         } else {
             p.bc_value = p.solved_bc;
             p.rhs = p.solved_rhs;
-            pl::evaluate_interior(p.state, p.rhs, p.bc_value, p.code, p.int_x, p.int_y, p.point_x, p.point_y,
-                                  p.int_u, p.int_qx, p.int_qy);
+            pl::evaluate_interior(p.state, p.rhs, p.bc_value, p.code, p.int_x, p.int_y, p.point_x, p.point_y, p.int_u,
+                                  p.int_qx, p.int_qy);
         }
         benchmark::ClobberMemory();
     }
@@ -196,8 +195,8 @@ void elastic_stages(benchmark::State& state, int stage) {
         }
         close_problem(input, echo);
         if (es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused) refused(name);
-        es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value,
-                            p.rhs, p.code);
+        es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs,
+                            p.code);
         float det = 0.0f;
         bem::solve_system(p.matrix_g, p.rhs, det, static_cast<short>(2 * p.model.num_elements),
                           bem::SingularText::numbered);
@@ -209,8 +208,8 @@ void elastic_stages(benchmark::State& state, int stage) {
         if (stage == 0) {
             benchmark::DoNotOptimize(es::check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused);
         } else if (stage == 1) {
-            es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h,
-                                p.bc_value, p.rhs, p.code);
+            es::assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value,
+                                p.rhs, p.code);
         } else {
             p.bc_value = p.solved_bc;
             p.rhs = p.solved_rhs;

@@ -118,25 +118,20 @@ inline void step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
 // has: the installed binaries must run on any x86-64. (The versions and
 // their dispatch live in this file only; callers see one function. They
 // have external linkage, for clang takes the other versions for unused.)
-__attribute__((target("default")))
-void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+__attribute__((target("default"))) void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<2>(cells, stride, k, n, b);
 }
 
-__attribute__((target("avx2")))
-void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+__attribute__((target("avx2"))) void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<4>(cells, stride, k, n, b);
 }
 
-__attribute__((target("avx512f")))
-void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
+__attribute__((target("avx512f"))) void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
     step<8>(cells, stride, k, n, b);
 }
 #else
 // Elsewhere the compiler maps four lanes onto what the target has.
-void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
-    step<4>(cells, stride, k, n, b);
-}
+void step_version(float* cells, std::ptrdiff_t stride, int k, int n, float* b) { step<4>(cells, stride, k, n, b); }
 #endif
 
 void elimination_step(float* cells, std::ptrdiff_t stride, int k, int n, float* b) {
