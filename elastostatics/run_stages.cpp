@@ -8,6 +8,8 @@
 #include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
+#include "elastostatics/check_results.hpp"
+#include "elastostatics/check_system.hpp"
 #include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/read_problem.hpp"
 #include "elastostatics/write_results.hpp"
@@ -39,12 +41,23 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     }
     assemble_system(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value,
                     ws.rhs, ws.code);
+    const cli::Refusal system = check_system(model, ws.matrix_g, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(kProgram, file, system);
+        return cli::kExitRefused;
+    }
     const short unknowns = static_cast<short>(2 * model.num_elements);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, unknowns, bem::SingularText::numbered);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
                       ws.int_stress, ws.int_disp);
+    const cli::Refusal results =
+        solved ? check_results(model, ws.bc_value, ws.rhs, ws.int_stress, ws.int_disp) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(kProgram, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(model, ws.mid_x, ws.mid_y, ws.bc_value, ws.rhs, ws.int_x, ws.int_y, ws.int_stress,
                        ws.int_disp)) {
         return cli::kExitRefused;

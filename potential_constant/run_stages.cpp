@@ -6,6 +6,8 @@
 #include "cli/messages.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/check_results.hpp"
+#include "potential_constant/check_system.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/write_results.hpp"
@@ -39,6 +41,11 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
                     ws.bc_value, ws.rhs, ws.code);
+    const cli::Refusal system = check_system(counts, ws.matrix_g, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(program, file, system);
+        return cli::kExitRefused;
+    }
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments && variant.singular_text == bem::SingularText::numbered) {
@@ -46,6 +53,12 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     evaluate_interior(variant, counts, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
                       ws.int_u, ws.int_qx, ws.int_qy);
+    const cli::Refusal results =
+        solved ? check_results(counts, ws.bc_value, ws.rhs, ws.int_u, ws.int_qx, ws.int_qy) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(program, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(variant, counts, ws.mid_x, ws.mid_y, ws.bc_value, ws.rhs, ws.int_x, ws.int_y, ws.int_u,
                        ws.int_qx, ws.int_qy)) {
         return cli::kExitRefused;

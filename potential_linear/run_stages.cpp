@@ -8,6 +8,8 @@
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
+#include "potential_linear/check_results.hpp"
+#include "potential_linear/check_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/read_problem.hpp"
 #include "potential_linear/write_results.hpp"
@@ -38,12 +40,23 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
         return cli::kExitRefused;
     }
     assemble_system(state, ws.point_x, ws.point_y, ws.matrix_g, ws.matrix_h, ws.rhs, ws.bc_value, ws.code);
+    const cli::Refusal system = check_system(state, ws.matrix_h, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(kProgram, file, system);
+        return cli::kExitRefused;
+    }
     const bool solved =
         bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(state, ws.rhs, ws.bc_value, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_u,
                       ws.int_qx, ws.int_qy);
+    const cli::Refusal results =
+        solved ? check_results(state, ws.rhs, ws.bc_value, ws.int_u, ws.int_qx, ws.int_qy) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(kProgram, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(state, ws.point_x, ws.point_y, ws.rhs, ws.bc_value, ws.int_x, ws.int_y, ws.int_u,
                        ws.int_qx, ws.int_qy)) {
         return cli::kExitRefused;
