@@ -89,7 +89,7 @@ TEST(EndlessInput, InputFileWithoutABlankIsRefusedOnItsLine) {
         {"pot_const", "1 to 100"}, {"pot_multi", "1 to 100"}, {"pot_linear", "3 to 80"}, {"elastic2d", "1 to 50"}};
     for (const auto& [program, path] : kPrograms) {
         const std::string dir = bem_test::make_work_dir();
-        const bem_test::ProgramRun r = bem_test::run_program(path, dir, "/dev/zero\nout.txt\n");
+        const bem_test::ProgramRun r = bem_test::run_command({path}, dir, "/dev/zero\nout.txt\n", kLimit);
         EXPECT_FALSE(r.timed_out) << program;
         EXPECT_EQ(r.exit_status, 1) << program;
         EXPECT_EQ(r.err, program + ": /dev/zero:1: expected the number of boundary elements, an integer from " +
