@@ -60,11 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long used = std::ftell(stdin);
     if (used < 0 || static_cast<std::size_t>(used) > size) std::abort();
     const cli::RunFiles files{scratch_dir() + "/" + input_name, scratch_dir() + "/" + output_name, false};
+    // A name too long for the file system is not made; the run refuses it.
     std::FILE* input = std::fopen(files.input_name.c_str(), "wb");
-    if (input == nullptr) std::abort();
-    const std::size_t rest = size - static_cast<std::size_t>(used);
-    if (rest > 0 && std::fwrite(data + used, 1, rest, input) != rest) std::abort();
-    std::fclose(input);
+    if (input != nullptr) {
+        const std::size_t rest = size - static_cast<std::size_t>(used);
+        if (rest > 0 && std::fwrite(data + used, 1, rest, input) != rest) std::abort();
+        std::fclose(input);
+    }
 
     bem_fuzz::check_finite_report(files, potential_constant::run_stages(potential_constant::kPotConst, workspace, files));
     std::remove(files.input_name.c_str());

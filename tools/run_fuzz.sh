@@ -31,6 +31,26 @@ seeds() {  # program -> the files its corpus starts from
   ls tests/fuzz_regressions/"$program"/* 2>/dev/null || true
 }
 
+# A problem at full capacity for each program, points on a circle, so that
+# the corpus starts at the sizes the capacities allow.
+full_capacity() {
+  awk -v program="$1" 'BEGIN {
+    n = 100; if (program == "pot_linear") n = 80; if (program == "elastic2d") n = 50
+    printf "Full capacity\n"
+    if (program == "pot_multi") printf "%d 20 1\n%d\n", n, n
+    else if (program == "elastic2d") printf "%d 20 1\n%d 0 0 0 0\n1 0.3\n", n, n
+    else printf "%d 20\n", n
+    for (i = 0; i < n; i++) printf "%.6f %.6f\n", 0.7 * cos(6.2831853 * i / n), 0.7 * sin(6.2831853 * i / n)
+    for (i = 0; i < n; i++) {
+      v = 0.7 * cos(6.2831853 * (i + 0.5) / n)
+      if (program == "pot_linear") printf "0 %.6f 0 %.6f\n", v, v
+      else if (program == "elastic2d") printf "0 %.6f 1 0\n", 0.01 * v
+      else printf "%d %.6f\n", i % 2, v
+    }
+    for (i = 0; i < 20; i++) printf "%.6f %.6f\n", 0.3 * cos(0.3 * i), 0.3 * sin(0.3 * i)
+  }'
+}
+
 failed=0
 targets="pot_const pot_multi pot_linear elastic2d pot_const_dialogue"
 for program in $targets; do
@@ -46,6 +66,11 @@ for program in $targets; do
       cp "$file" "$seed_dir/"
     fi
   done
+  if [ "$program" = pot_const_dialogue ]; then
+    { printf 'in.dat\nout.txt\n'; full_capacity pot_const; } > "$seed_dir/full_capacity.dat"
+  else
+    full_capacity "$program" > "$seed_dir/full_capacity.dat"
+  fi
   echo "fuzzing $program for ${seconds}s ($(ls "$seed_dir" | wc -l) seeds)"
   if ! build/fuzz/fuzz/${program}_fuzz -max_total_time="$seconds" -max_len=$max_len -timeout=10 -rss_limit_mb=2048 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seed_dir" \
