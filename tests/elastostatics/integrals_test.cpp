@@ -281,4 +281,34 @@ TEST(SignedDistance, NearlyVerticalElementWhoseSlopeOverflows) {
     EXPECT_EQ(elastostatics::signed_distance(3.0f, -7.0f, x2, y2, x1, y1, down), 3.0f);
 }
 
+// Valid elements at the edges of single precision (very short, very long,
+// nearly vertical or horizontal, subnormal) with a point at a distance like
+// the element's size: every Kelvin integral is finite. The nearly vertical
+// ones gave nan while the distance came from the slope.
+TEST(ExtremeElements, KelvinIntegralsStayFinite) {
+    const struct {
+        float x1, y1, x2, y2, xp, yp;
+    } cases[] = {
+        {0.0f, 0.0f, 1e-30f, 2e-30f, 1e-30f, -1e-30f},  // short
+        {-1e10f, 0.0f, 1e10f, 1.0f, 0.0f, 5e9f},        // long
+        {0.0f, 0.0f, 1e-40f, 1.0f, 0.5f, 0.5f},         // nearly vertical
+        {0.0f, 0.0f, 1.0f, 1e-40f, 0.5f, 0.5f},         // nearly horizontal
+        {0.0f, 0.0f, 1e-44f, 1e-44f, 1.0f, 0.0f},       // subnormal (as near as its size, r^-2 is 1e88: no float)
+        {1e-30f, 1.0f, -1e-30f, -1.0f, 3.0f, 0.0f},     // nearly vertical, downward
+    };
+    for (const auto& c : cases) {
+        const Segment s{c.x1, c.y1, c.x2, c.y2};
+        const Block b = integrate(kSteel, c.xp, c.yp, s);
+        for (const float v : {b.h11, b.h12, b.h21, b.h22, b.g11, b.g12, b.g22}) {
+            EXPECT_TRUE(std::isfinite(v)) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+        }
+        for (const float v : stress_kernels(kSteel, c.xp, c.yp, s)) {
+            EXPECT_TRUE(std::isfinite(v)) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+        }
+        float g11, g12, g22;
+        elastostatics::singular_integrals(kSteel, c.x1, c.y1, c.x2, c.y2, g11, g12, g22);
+        EXPECT_TRUE(std::isfinite(g11) && std::isfinite(g12) && std::isfinite(g22));
+    }
+}
+
 }  // namespace
