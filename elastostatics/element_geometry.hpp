@@ -57,14 +57,14 @@ inline float signed_distance(float xp, float yp, float x1, float y1, float x2, f
 // stages that see every element from many points: its ends, frame and
 // Gauss points, the normal each integral forms (element_integrals from the
 // length in double, stress_integrals from the Jacobian in single), and the
-// slope of its line with the root signed_distance divides by.
+// slope of its line with the root signed_distance divides by in its branch.
 struct KelvinElement {
     float x1, y1, x2, y2;
     bem::ElementGauss gauss;
     float nx, ny;                // element_integrals
     float stress_nx, stress_ny;  // stress_integrals
-    float slope;                 // ay / ax, when ax != 0
-    double slope_root;           // sqrt(slope^2 + 1)
+    float slope;                 // ay / ax, 0 when ax == 0
+    double root;                 // sqrt(slope^2 + 1), or sqrt(ax^2 + ay^2) when the slope is infinite
 };
 
 inline KelvinElement kelvin_element(float x1, float y1, float x2, float y2) {
@@ -82,21 +82,34 @@ inline KelvinElement kelvin_element(float x1, float y1, float x2, float y2) {
     const float jacobian = frame.sl;
     e.stress_nx = bem::to_single((static_cast<double>(y2) - y1) / (2.0 * jacobian));
     e.stress_ny = bem::to_single((static_cast<double>(x1) - x2) / (2.0 * jacobian));
-    if (frame.ax != 0.0f) {
-        e.slope = bem::to_single(static_cast<double>(frame.ay) / frame.ax);
-        e.slope_root = std::sqrt(static_cast<double>(e.slope) * e.slope + 1.0);
+    e.slope = frame.ax == 0.0f ? 0.0f : bem::to_single(static_cast<double>(frame.ay) / frame.ax);
+    if (std::isinf(e.slope)) {
+        const double ax = frame.ax;
+        const double ay = frame.ay;
+        e.root = std::sqrt(ax * ax + ay * ay);
+    } else {
+        e.root = std::sqrt(static_cast<double>(e.slope) * e.slope + 1.0);
     }
     return e;
 }
 
-// signed_distance of P from an element made by kelvin_element.
+// signed_distance of P from an element made by kelvin_element: the same
+// branches and expressions, with the parts that depend on the element alone
+// taken from it (tests/elastostatics/kelvin_element_test.cpp holds the two
+// to the same bits).
 inline float signed_distance(float xp, float yp, const KelvinElement& e) {
+    const ElementFrame& frame = e.gauss.frame;
     float d;
-    if (e.gauss.frame.ax == 0.0f) {
+    if (frame.ax == 0.0f) {
         d = bem::to_single(std::fabs(static_cast<double>(xp) - e.x1));
+    } else if (std::isinf(e.slope)) {
+        const double ax = frame.ax;
+        const double ay = frame.ay;
+        d = bem::to_single(std::fabs(ay * (static_cast<double>(xp) - e.x1) - ax * (static_cast<double>(yp) - e.y1)) /
+                           e.root);
     } else {
         const double s = e.slope;
-        d = bem::to_single(std::fabs(s * xp - yp + e.y1 - s * e.x1) / e.slope_root);
+        d = bem::to_single(std::fabs(s * xp - yp + e.y1 - s * e.x1) / e.root);
     }
     const double c = (static_cast<double>(e.x1) - xp) * (static_cast<double>(e.y2) - yp) -
                      (static_cast<double>(e.x2) - xp) * (static_cast<double>(e.y1) - yp);
