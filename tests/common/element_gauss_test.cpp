@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -18,7 +19,7 @@ bool at_distance_zero(const bem::ElementFrame& f, float xp, float yp) {
     return false;
 }
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 struct Element {
     float x1, y1, x2, y2;
@@ -40,7 +41,8 @@ TEST(ElementGauss, PointsAndDistancesHaveTheBitsOfTheFrameFunctions) {
     for (const Element& e : kElements) {
         const bem::ElementGauss g = bem::element_gauss(e.x1, e.y1, e.x2, e.y2);
         const bem::ElementFrame f = bem::element_frame(e.x1, e.y1, e.x2, e.y2);
-        EXPECT_EQ(std::memcmp(&g.frame, &f, sizeof f), 0);
+        EXPECT_TRUE(same_bits(g.frame.ax, f.ax) && same_bits(g.frame.bx, f.bx) && same_bits(g.frame.ay, f.ay) &&
+                    same_bits(g.frame.by, f.by) && same_bits(g.frame.sl, f.sl));
         for (int k = 1; k <= bem::kGaussCount; ++k) {
             for (int t = 0; t < 20; ++t) {
                 const float xp = unit(rng);

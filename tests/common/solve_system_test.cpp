@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <random>
@@ -228,6 +229,8 @@ bool plain_solve(bem::RealMatrix<Size, Size>& a, bem::RealVector<Size>& b, float
     return true;
 }
 
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
 // What the two solvers found, counted over many systems.
 struct Tally {
     int systems = 0;
@@ -264,9 +267,13 @@ void expect_same_as_plain(const bem::RealMatrix<Size, Size>& a, const bem::RealV
     tally.with_interchanges += interchanges > 0 ? 1 : 0;
     EXPECT_EQ(fast_ok, plain_ok) << what << ", order " << n;
     EXPECT_EQ(fast_console, plain_console) << what << ", order " << n;
-    EXPECT_EQ(std::memcmp(&fast_det, &plain_det, sizeof(float)), 0) << what << ", order " << n;
-    EXPECT_EQ(std::memcmp(&fast_b, &plain_b, sizeof(SizedVector)), 0) << what << ", order " << n;
-    EXPECT_EQ(std::memcmp(fast_a.get(), plain_a.get(), sizeof(SizedMatrix)), 0) << what << ", order " << n;
+    EXPECT_EQ(bits(fast_det), bits(plain_det)) << what << ", order " << n;
+    int differing = 0;
+    for (int i = 0; i <= Size; ++i) {
+        differing += bits(fast_b[i]) != bits(plain_b[i]) ? 1 : 0;
+        for (int j = 0; j <= Size; ++j) differing += bits((*fast_a)[i][j]) != bits((*plain_a)[i][j]) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << what << ", order " << n;
 }
 
 // Kinds of random system: general entries; small integers, whose exact

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <random>
 
 #include "elastostatics/element_geometry.hpp"
@@ -22,7 +23,7 @@ const Element kElements[] = {
     {1e-30f, 2e-30f, -1e-30f, 5e-30f}, {3e37f, -1e38f, -2e38f, 1e37f}, {-1.0f, 5.0f, 4.0f, 5.0f},
 };
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 TEST(KelvinElement, SignedDistanceHasTheBitsOfTheFormulaOnTheCoordinates) {
     std::mt19937 rng(50u);
