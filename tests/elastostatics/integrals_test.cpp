@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -244,7 +246,7 @@ float distance_from_slope(float xp, float yp, float x1, float y1, float x2, floa
     return d;
 }
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 TEST(SignedDistance, OrdinaryElementsKeepTheirDigitsBitForBit) {
     std::mt19937 random(20261222);
