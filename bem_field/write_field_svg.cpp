@@ -1,0 +1,285 @@
+#include "bem_field/write_field_svg.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace bem_field {
+namespace {
+
+constexpr double kPlotSize = 560.0;  // the longer side of the map, in pixels
+constexpr double kMargin = 40.0;
+constexpr double kTitleHeight = 44.0;
+constexpr double kBarWidth = 110.0;
+
+struct Frame {
+    double xmin, ymax, scale;
+    double px(double x) const { return kMargin + (x - xmin) * scale; }
+    double py(double y) const { return kTitleHeight + (ymax - y) * scale; }
+};
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+std::string label(double v, double step) {
+    int decimals = 0;
+    while (decimals < 8 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) >
+                               1e-6 * std::pow(10.0, decimals))
+        ++decimals;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v) < 1e-12 * step ? 0.0 : v);
+    return buf;
+}
+
+std::string xml(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+    return out;
+}
+
+// A perceptually ordered map from dark blue through green to yellow.
+std::string colour(double t) {
+    static const double stops[6][3] = {{68, 1, 84}, {59, 82, 139}, {33, 145, 140},
+                                       {94, 201, 98}, {253, 231, 37}, {253, 231, 37}};
+    t = std::clamp(t, 0.0, 1.0) * 4.0;
+    const int i = std::min(static_cast<int>(t), 3);
+    const double f = t - i;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<int>(stops[i][0] + f * (stops[i + 1][0] - stops[i][0])),
+                  static_cast<int>(stops[i][1] + f * (stops[i + 1][1] - stops[i][1])),
+                  static_cast<int>(stops[i][2] + f * (stops[i + 1][2] - stops[i][2])));
+    return buf;
+}
+
+// 1, 2 or 5 times a power of ten near range / 10.
+double level_step(double range) {
+    const double raw = range / 10.0;
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    const double m = raw / p;
+    return (m < 1.5 ? 1.0 : m < 3.5 ? 2.0 : m < 7.5 ? 5.0 : 10.0) * p;
+}
+
+struct Vertex {
+    double x, y, v;
+};
+
+// The part of a triangle where lo <= v <= hi (a polygon of up to 5 corners).
+int clip_band(const Vertex* tri, double lo, double hi, Vertex* out) {
+    Vertex a[8], b[8];
+    int n = 3;
+    for (int i = 0; i < 3; ++i) a[i] = tri[i];
+    // Keep v >= lo, then v <= hi.
+    for (int pass = 0; pass < 2; ++pass) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vertex& p = a[i];
+            const Vertex& q = a[(i + 1) % n];
+            const double fp = pass == 0 ? p.v - lo : hi - p.v;
+            const double fq = pass == 0 ? q.v - lo : hi - q.v;
+            if (fp >= 0) b[m++] = p;
+            if ((fp >= 0) != (fq >= 0)) {
+                const double t = fp / (fp - fq);
+                b[m++] = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.v + t * (q.v - p.v)};
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i) a[i] = b[i];
+    }
+    for (int i = 0; i < n; ++i) out[i] = a[i];
+    return n;
+}
+
+}  // namespace
+
+std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const FieldValues& field, int quantity,
+                            const std::string& title) {
+    const double w = g.xmax - g.xmin;
+    const double h = g.ymax - g.ymin;
+    Frame f{g.xmin, g.ymax, kPlotSize / std::max(w, h)};
+    const double width = 2 * kMargin + w * f.scale + kBarWidth;
+    const double height = kTitleHeight + h * f.scale + kMargin;
+    const auto stride = static_cast<size_t>(field.stride);
+    const auto value = [&](int i, int j) {
+        return field.values[(static_cast<size_t>(j) * static_cast<size_t>(g.nx) + static_cast<size_t>(i)) * stride +
+                            static_cast<size_t>(quantity)];
+    };
+    double vmin = INFINITY, vmax = -INFINITY;
+    for (int j = 0; j < g.ny; ++j)
+        for (int i = 0; i < g.nx; ++i) {
+            const double v = value(i, j);
+            if (std::isfinite(v)) {
+                vmin = std::min(vmin, v);
+                vmax = std::max(vmax, v);
+            }
+        }
+    const Family family = b.family;
+    std::string o;
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f "
+                  "%.0f\" font-family=\"sans-serif\">\n",
+                  width, height, width, height);
+    o += buf;
+    o += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    o += "<text x=\"" + num(kMargin) + "\" y=\"20\" font-size=\"15\">" + xml(title) + "</text>\n";
+    o += "<text x=\"" + num(kMargin) + "\" y=\"36\" font-size=\"12\" fill=\"#444\">" +
+         xml(std::string(problem_files::program_name(b.program)) + ": " + quantity_name(family, quantity) +
+             (family == Family::elastic && quantity == 5 ? " (plane strain)" : "") + ", " + std::to_string(g.nx) +
+             " x " + std::to_string(g.ny) + " points") +
+         "</text>\n";
+
+    // The region, for clipping: every boundary as a subpath, even-odd, with
+    // the whole box first for the exterior problem.
+    std::string region;
+    if (b.exterior) {
+        region += "M" + num(f.px(g.xmin)) + " " + num(f.py(g.ymin)) + "H" + num(f.px(g.xmax)) + "V" +
+                  num(f.py(g.ymax)) + "H" + num(f.px(g.xmin)) + "Z";
+    }
+    for (int j = 0; j < b.num_elements; ++j) {
+        const auto k = static_cast<size_t>(j);
+        const bool starts = j == 0 || b.boundary[k] != b.boundary[k - 1];
+        if (starts) region += "M" + num(f.px(b.x1[k])) + " " + num(f.py(b.y1[k]));
+        region += "L" + num(f.px(b.x2[k])) + " " + num(f.py(b.y2[k]));
+        const bool ends = j + 1 == b.num_elements || b.boundary[k + 1] != b.boundary[k];
+        if (ends) region += "Z";
+    }
+    o += "<defs><clipPath id=\"region\"><path clip-rule=\"evenodd\" d=\"" + region + "\"/></clipPath></defs>\n";
+
+    const bool has_values = std::isfinite(vmin);
+    double step = 1.0, first = 0.0;
+    int bands = 1;
+    if (has_values) {
+        const double range = vmax > vmin ? vmax - vmin : std::max(std::fabs(vmax), 1.0) * 1e-3;
+        step = level_step(range);
+        first = std::floor(vmin / step) * step;
+        bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 1e-9)));
+        if (first + bands * step < vmax) ++bands;
+    }
+    const auto band_colour = [&](int k) { return colour(bands > 1 ? (k + 0.5) / bands : 0.5); };
+
+    if (has_values) {
+        std::vector<std::string> paths(static_cast<size_t>(bands));
+        std::vector<std::string> lines(static_cast<size_t>(bands + 1));
+        std::vector<std::vector<Vertex>> line_marks(static_cast<size_t>(bands + 1));
+        const double dxg = w / (g.nx - 1);
+        const double dyg = h / (g.ny - 1);
+        const auto band_of = [&](double v) {
+            return std::clamp(static_cast<int>(std::floor((v - first) / step)), 0, bands - 1);
+        };
+        for (int j = 0; j + 1 < g.ny; ++j) {
+            for (int i = 0; i + 1 < g.nx; ++i) {
+                const double x0 = g.xmin + i * dxg;
+                const double y0 = g.ymin + j * dyg;
+                const Vertex c[4] = {{x0, y0, value(i, j)},
+                                     {x0 + dxg, y0, value(i + 1, j)},
+                                     {x0 + dxg, y0 + dyg, value(i + 1, j + 1)},
+                                     {x0, y0 + dyg, value(i, j + 1)}};
+                const bool all = std::isfinite(c[0].v) && std::isfinite(c[1].v) && std::isfinite(c[2].v) &&
+                                 std::isfinite(c[3].v);
+                if (all) {
+                    const int k0 = band_of(c[0].v);
+                    if (k0 == band_of(c[1].v) && k0 == band_of(c[2].v) && k0 == band_of(c[3].v)) {
+                        paths[static_cast<size_t>(k0)] += "M" + num(f.px(c[0].x)) + " " + num(f.py(c[0].y)) + "H" +
+                                                          num(f.px(c[1].x)) + "V" + num(f.py(c[2].y)) + "H" +
+                                                          num(f.px(c[0].x)) + "Z";
+                        continue;
+                    }
+                }
+                const Vertex tris[2][3] = {{c[0], c[1], c[2]}, {c[0], c[2], c[3]}};
+                for (const auto& tri : tris) {
+                    if (!std::isfinite(tri[0].v) || !std::isfinite(tri[1].v) || !std::isfinite(tri[2].v)) continue;
+                    const double lo = std::min({tri[0].v, tri[1].v, tri[2].v});
+                    const double hi = std::max({tri[0].v, tri[1].v, tri[2].v});
+                    for (int k = band_of(lo); k <= band_of(hi); ++k) {
+                        Vertex poly[8];
+                        const int n = clip_band(tri, first + k * step, first + (k + 1) * step, poly);
+                        if (n < 3) continue;
+                        std::string& p = paths[static_cast<size_t>(k)];
+                        for (int m = 0; m < n; ++m) p += (m == 0 ? "M" : "L") + num(f.px(poly[m].x)) + " " + num(f.py(poly[m].y));
+                        p += "Z";
+                    }
+                    // Isolines: the segment of each level that crosses the triangle.
+                    for (int k = band_of(lo) + 1; k <= band_of(hi); ++k) {
+                        const double level = first + k * step;
+                        Vertex ends[2];
+                        int found = 0;
+                        for (int e = 0; e < 3 && found < 2; ++e) {
+                            const Vertex& p = tri[e];
+                            const Vertex& q = tri[(e + 1) % 3];
+                            if ((p.v < level) != (q.v < level)) {
+                                const double t = (level - p.v) / (q.v - p.v);
+                                ends[found++] = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), level};
+                            }
+                        }
+                        if (found < 2) continue;
+                        const auto ks = static_cast<size_t>(k);
+                        lines[ks] += "M" + num(f.px(ends[0].x)) + " " + num(f.py(ends[0].y)) + "L" +
+                                     num(f.px(ends[1].x)) + " " + num(f.py(ends[1].y));
+                        line_marks[ks].push_back({0.5 * (ends[0].x + ends[1].x), 0.5 * (ends[0].y + ends[1].y), level});
+                    }
+                }
+            }
+        }
+        o += "<g clip-path=\"url(#region)\">\n";
+        for (int k = 0; k < bands; ++k) {
+            const auto ks = static_cast<size_t>(k);
+            if (paths[ks].empty()) continue;
+            const std::string c = band_colour(k);
+            o += "<path class=\"band\" data-from=\"" + label(first + k * step, step) + "\" data-to=\"" +
+                 label(first + (k + 1) * step, step) + "\" fill=\"" + c + "\" stroke=\"" + c +
+                 "\" stroke-width=\"0.4\" d=\"" + paths[ks] + "\"/>\n";
+        }
+        for (size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].empty()) continue;
+            o += "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
+        }
+        // One label an isoline, at its middle segment in grid order.
+        for (size_t k = 0; k < line_marks.size(); ++k) {
+            if (line_marks[k].empty()) continue;
+            const Vertex& m = line_marks[k][line_marks[k].size() / 2];
+            o += "<text class=\"isoline-label\" x=\"" + num(f.px(m.x)) + "\" y=\"" + num(f.py(m.y) + 3.5) +
+                 "\" font-size=\"10\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"2.5\" "
+                 "paint-order=\"stroke\">" +
+                 label(m.v, step) + "</text>\n";
+        }
+        o += "</g>\n";
+    }
+
+    // The boundary over the map.
+    o += "<path class=\"boundary\" fill=\"none\" stroke=\"black\" stroke-width=\"1.6\" stroke-linejoin=\"round\" d=\"" +
+         region.substr(b.exterior ? region.find('Z') + 1 : 0) + "\"/>\n";
+
+    // The colour bar: one box a band, the levels beside.
+    if (has_values) {
+        const double bx = 2 * kMargin + w * f.scale;
+        const double top = kTitleHeight + 10;
+        const double bar_h = std::min(h * f.scale - 20, 24.0 * bands);
+        const double box_h = bar_h / bands;
+        o += "<g class=\"colorbar\">\n";
+        for (int k = 0; k < bands; ++k) {
+            const double y = top + bar_h - (k + 1) * box_h;
+            o += "<rect x=\"" + num(bx) + "\" y=\"" + num(y) + "\" width=\"18\" height=\"" + num(box_h) +
+                 "\" fill=\"" + band_colour(k) + "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
+        }
+        for (int k = 0; k <= bands; ++k) {
+            const double y = top + bar_h - k * box_h;
+            o += "<text x=\"" + num(bx + 24) + "\" y=\"" + num(y + 4) + "\" font-size=\"11\">" +
+                 label(first + k * step, step) + "</text>\n";
+        }
+        o += "</g>\n";
+    }
+    o += "</svg>\n";
+    return o;
+}
+
+}  // namespace bem_field
