@@ -43,7 +43,7 @@ std::string write_vti(Family family, const GridSpec& g, const FieldValues& field
     std::snprintf(head, sizeof head,
                   "<?xml version=\"1.0\"?>\n"
                   "<VTKFile type=\"ImageData\" version=\"1.0\" byte_order=\"LittleEndian\" header_type=\"UInt32\">\n"
-                  "  <ImageData WholeExtent=\"0 %d 0 %d 0 0\" Origin=\"%.17g %.17g 0\" Spacing=\"%.17g %.17g 1\">\n"
+                  "  <ImageData WholeExtent=\"0 %d 0 %d 0 0\" Origin=\"%.15g %.15g 0\" Spacing=\"%.15g %.15g 1\">\n"
                   "    <Piece Extent=\"0 %d 0 %d 0 0\">\n"
                   "      <PointData Scalars=\"%s\">\n",
                   g.nx - 1, g.ny - 1, g.xmin, g.ymin, dx, dy, g.nx - 1, g.ny - 1, quantity_name(family, 0));
