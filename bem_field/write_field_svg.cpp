@@ -109,19 +109,36 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     const double width = 2 * kMargin + w * f.scale + kBarWidth;
     const double height = kTitleHeight + h * f.scale + kMargin;
     const auto stride = static_cast<size_t>(field.stride);
-    const auto value = [&](int i, int j) {
-        return field.values[(static_cast<size_t>(j) * static_cast<size_t>(g.nx) + static_cast<size_t>(i)) * stride +
-                            static_cast<size_t>(quantity)];
-    };
+    const auto nx = static_cast<size_t>(g.nx);
+    const auto ny = static_cast<size_t>(g.ny);
+    std::vector<double> grid(nx * ny);
     double vmin = INFINITY, vmax = -INFINITY;
-    for (int j = 0; j < g.ny; ++j)
-        for (int i = 0; i < g.nx; ++i) {
-            const double v = value(i, j);
-            if (std::isfinite(v)) {
-                vmin = std::min(vmin, v);
-                vmax = std::max(vmax, v);
-            }
+    for (size_t p = 0; p < nx * ny; ++p) {
+        grid[p] = field.values[p * stride + static_cast<size_t>(quantity)];
+        if (std::isfinite(grid[p])) {
+            vmin = std::min(vmin, grid[p]);
+            vmax = std::max(vmax, grid[p]);
         }
+    }
+    // The grid points just outside the region take the mean of their
+    // neighbours inside, so that the cells the boundary crosses are filled
+    // too; the clip path then cuts the picture at the boundary itself.
+    std::vector<double> drawn = grid;
+    for (size_t j = 0; j < ny; ++j) {
+        for (size_t i = 0; i < nx; ++i) {
+            if (std::isfinite(grid[j * nx + i])) continue;
+            double sum = 0.0;
+            int count = 0;
+            for (size_t r = j > 0 ? j - 1 : 0; r <= std::min(j + 1, ny - 1); ++r)
+                for (size_t a = i > 0 ? i - 1 : 0; a <= std::min(i + 1, nx - 1); ++a)
+                    if (std::isfinite(grid[r * nx + a])) {
+                        sum += grid[r * nx + a];
+                        ++count;
+                    }
+            if (count > 0) drawn[j * nx + i] = sum / count;
+        }
+    }
+    const auto value = [&](int i, int j) { return drawn[static_cast<size_t>(j) * nx + static_cast<size_t>(i)]; };
     const Family family = b.family;
     std::string o;
     char buf[256];
@@ -243,10 +260,11 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             if (lines[k].empty()) continue;
             o += "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
         }
-        // One label an isoline, at its middle segment in grid order.
+        // One label an isoline, at a quarter, a half or three quarters of
+        // its segments in grid order, in turn, so that neighbours do not touch.
         for (size_t k = 0; k < line_marks.size(); ++k) {
             if (line_marks[k].empty()) continue;
-            const Vertex& m = line_marks[k][line_marks[k].size() / 2];
+            const Vertex& m = line_marks[k][line_marks[k].size() * (1 + k % 3) / 4];
             o += "<text class=\"isoline-label\" x=\"" + num(f.px(m.x)) + "\" y=\"" + num(f.py(m.y) + 3.5) +
                  "\" font-size=\"10\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"2.5\" "
                  "paint-order=\"stroke\">" +

@@ -1,9 +1,9 @@
 // A map of one quantity over the grid as a self-contained SVG picture:
 // filled colour bands between nicely rounded levels, the isolines between
 // them labelled with their values, the boundary drawn over it, a colour
-// bar and the title. Only grid triangles whose three corners are in the
-// region (or on its boundary) are filled, and the picture is clipped to
-// the region, so the outside stays blank.
+// bar and the title. The cells the boundary crosses are filled from the
+// neighbouring values inside, and the picture is clipped to the region, so
+// the outside stays blank.
 //
 // In:  the solved boundary (for the elements), the grid and its field, the
 //      index of the quantity, the title. Out: the picture's text.
