@@ -25,6 +25,14 @@ struct Piece {
 
 }  // namespace
 
+// Compiled with -O3 -ffast-math and an AVX2 clone (see potential_point.hpp),
+// so that the eight Gauss points of a piece are evaluated as vectors.
+#if defined(__x86_64__)
+#define BEM_FIELD_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define BEM_FIELD_CLONES
+#endif
+
 ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
     ElasticConstants m{};
     m.nu = poisson_ratio;
@@ -37,7 +45,7 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
     return m;
 }
 
-void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len,
+BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len,
                            double ux, double uy, double trx, double try_, const ElasticConstants& m,
                            double out[5]) {
     const double nx = ty;
