@@ -10,22 +10,11 @@
 #include "potential_constant/check_geometry.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
+#include "potential_constant/workspace.hpp"
 
 namespace bem_field {
-namespace {
 
 using namespace potential_constant;
-
-struct Workspace {
-    ProblemCounts counts;
-    PointVector point_x, point_y;
-    NodeVector mid_x, mid_y, bc_value, rhs;
-    CodeArray code;
-    Matrix matrix_g, matrix_h;
-    InteriorVector int_x, int_y, int_u, int_qx, int_qy;
-};
-
-}  // namespace
 
 int solve_boundary_constant(problem_files::Program program, const std::string& input_name,
                             SolvedBoundary& boundary) {
@@ -35,18 +24,18 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
     if (!open_input(input_name, input, echo)) return cli::kExitRefused;
     const auto w = std::make_unique<Workspace>();
     w->counts.input_name = input_name;
-    const bool read = read_input(variant, w->counts, input, echo, w->point_x, w->point_y, w->int_x, w->int_y,
-                                 w->code, w->bc_value);
+    const cli::Refusal read = read_input(variant, w->counts, input, echo, w->point_x, w->point_y, w->int_x,
+                                         w->int_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
-    if (!read) return cli::kExitRefused;
-    if (!check_geometry(variant, w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->int_x, w->int_y)) {
-        return cli::kExitRefused;
-    }
+    if (refused(read, input_name)) return cli::kExitRefused;
+    const cli::Refusal geometry =
+        check_geometry(w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->int_x, w->int_y);
+    if (refused(geometry, input_name)) return cli::kExitRefused;
     assemble_system(variant, w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h,
                     w->bc_value, w->rhs, w->code);
-    float det = 0.0f;
-    if (!bem::solve_system(w->matrix_g, w->rhs, det, w->counts.num_elements, variant.singular_text)) {
+    if (!bem::solve_system(w->matrix_g, w->rhs, w->det, w->counts.num_elements, variant.singular_text)) {
+        end_singular_message(variant.singular_text);
         return cli::kExitSingular;
     }
     evaluate_interior(variant, w->counts, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x,

@@ -10,25 +10,11 @@
 #include "elastostatics/check_geometry.hpp"
 #include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/read_problem.hpp"
+#include "elastostatics/workspace.hpp"
 
 namespace bem_field {
-namespace {
 
 using namespace elastostatics;
-
-struct Workspace {
-    ProblemModel model;
-    PointVector point_x, point_y;
-    NodeVector mid_x, mid_y;
-    UnknownCodes code;
-    UnknownVector bc_value, rhs;
-    SystemMatrix matrix_g, matrix_h;
-    InteriorVector int_x, int_y;
-    InteriorDisplacements int_disp;
-    InteriorStresses int_stress;
-};
-
-}  // namespace
 
 int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& boundary) {
     std::FILE* input = nullptr;
@@ -36,17 +22,19 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
     if (!open_input(input_name, input, echo)) return cli::kExitRefused;
     const auto w = std::make_unique<Workspace>();
     w->model.input_name = input_name;
-    const bool read =
+    const cli::Refusal read =
         read_input(w->model, input, echo, w->int_x, w->int_y, w->point_x, w->point_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
-    if (!read) return cli::kExitRefused;
-    if (!check_geometry(w->model, w->point_x, w->point_y, w->int_x, w->int_y)) return cli::kExitRefused;
+    if (refused(read, input_name)) return cli::kExitRefused;
+    if (refused(check_geometry(w->model, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
+        return cli::kExitRefused;
+    }
     assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value,
                     w->rhs, w->code);
     const short unknowns = static_cast<short>(2 * w->model.num_elements);
-    float det = 0.0f;
-    if (!bem::solve_system(w->matrix_g, w->rhs, det, unknowns, bem::SingularText::numbered)) {
+    if (!bem::solve_system(w->matrix_g, w->rhs, w->det, unknowns, bem::SingularText::numbered)) {
+        end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
     evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y,

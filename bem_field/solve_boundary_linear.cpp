@@ -11,24 +11,11 @@
 #include "potential_linear/check_geometry.hpp"
 #include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/read_problem.hpp"
+#include "potential_linear/workspace.hpp"
 
 namespace bem_field {
-namespace {
 
 using namespace potential_linear;
-
-struct Workspace {
-    RunState state;
-    PointVector point_x, point_y;
-    EndCodes code;
-    EndVector bc_value;
-    NodeVector rhs;
-    MatrixH matrix_h;
-    MatrixG matrix_g;
-    InteriorVector int_x, int_y, int_u, int_qx, int_qy;
-};
-
-}  // namespace
 
 int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundary) {
     std::FILE* input = nullptr;
@@ -36,15 +23,17 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
     if (!open_input(input_name, input, echo)) return cli::kExitRefused;
     const auto w = std::make_unique<Workspace>();
     w->state.input_name = input_name;
-    const bool read =
+    const cli::Refusal read =
         read_input(w->state, input, echo, w->int_x, w->int_y, w->point_x, w->point_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
-    if (!read) return cli::kExitRefused;
-    if (!check_geometry(w->state, w->point_x, w->point_y, w->int_x, w->int_y)) return cli::kExitRefused;
+    if (refused(read, input_name)) return cli::kExitRefused;
+    if (refused(check_geometry(w->state, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
+        return cli::kExitRefused;
+    }
     assemble_system(w->state, w->point_x, w->point_y, w->matrix_g, w->matrix_h, w->rhs, w->bc_value, w->code);
-    float det = 0.0f;
-    if (!bem::solve_system(w->matrix_h, w->rhs, det, w->state.num_elements, bem::SingularText::numbered)) {
+    if (!bem::solve_system(w->matrix_h, w->rhs, w->det, w->state.num_elements, bem::SingularText::numbered)) {
+        end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
     evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y,

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "pictures/colour_map.hpp"
+#include "pictures/svg_text.hpp"
+
 namespace bem_field {
 namespace {
 
@@ -19,54 +22,11 @@ struct Frame {
     double py(double y) const { return kTitleHeight + (ymax - y) * scale; }
 };
 
-std::string num(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
+std::string num(double v) { return pictures::px(v); }
 
+// A level, with the decimals its step needs.
 std::string label(double v, double step) {
-    int decimals = 0;
-    while (decimals < 8 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) >
-                               1e-6 * std::pow(10.0, decimals))
-        ++decimals;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(v) < 1e-12 * step ? 0.0 : v);
-    return buf;
-}
-
-std::string xml(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '"') out += "&quot;";
-        else if (static_cast<unsigned char>(c) >= 0x20) out += c;
-    }
-    return out;
-}
-
-// A perceptually ordered map from dark blue through green to yellow.
-std::string colour(double t) {
-    static const double stops[6][3] = {{68, 1, 84}, {59, 82, 139}, {33, 145, 140},
-                                       {94, 201, 98}, {253, 231, 37}, {253, 231, 37}};
-    t = std::clamp(t, 0.0, 1.0) * 4.0;
-    const int i = std::min(static_cast<int>(t), 3);
-    const double f = t - i;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", static_cast<int>(stops[i][0] + f * (stops[i + 1][0] - stops[i][0])),
-                  static_cast<int>(stops[i][1] + f * (stops[i + 1][1] - stops[i][1])),
-                  static_cast<int>(stops[i][2] + f * (stops[i + 1][2] - stops[i][2])));
-    return buf;
-}
-
-// 1, 2 or 5 times a power of ten near range / 10.
-double level_step(double range) {
-    const double raw = range / 10.0;
-    const double p = std::pow(10.0, std::floor(std::log10(raw)));
-    const double m = raw / p;
-    return (m < 1.5 ? 1.0 : m < 3.5 ? 2.0 : m < 7.5 ? 5.0 : 10.0) * p;
+    return pictures::fixed(std::fabs(v) < 1e-12 * step ? 0.0 : v, pictures::decimals_for(step));
 }
 
 struct Vertex {
@@ -148,9 +108,9 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                   width, height, width, height);
     o += buf;
     o += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    o += "<text x=\"" + num(kMargin) + "\" y=\"20\" font-size=\"15\">" + xml(title) + "</text>\n";
+    o += "<text x=\"" + num(kMargin) + "\" y=\"20\" font-size=\"15\">" + pictures::xml_escape(title) + "</text>\n";
     o += "<text x=\"" + num(kMargin) + "\" y=\"36\" font-size=\"12\" fill=\"#444\">" +
-         xml(std::string(problem_files::program_name(b.program)) + ": " + quantity_name(family, quantity) +
+         pictures::xml_escape(std::string(problem_files::program_name(b.program)) + ": " + quantity_name(family, quantity) +
              (family == Family::elastic && quantity == 5 ? " (plane strain)" : "") + ", " + std::to_string(g.nx) +
              " x " + std::to_string(g.ny) + " points") +
          "</text>\n";
@@ -177,12 +137,12 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     int bands = 1;
     if (has_values) {
         const double range = vmax > vmin ? vmax - vmin : std::max(std::fabs(vmax), 1.0) * 1e-3;
-        step = level_step(range);
+        step = pictures::nice_ceil(range / 10.0);
         first = std::floor(vmin / step) * step;
         bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 1e-9)));
         if (first + bands * step < vmax) ++bands;
     }
-    const auto band_colour = [&](int k) { return colour(bands > 1 ? (k + 0.5) / bands : 0.5); };
+    const auto band_colour = [&](int k) { return pictures::colour_at(bands > 1 ? (k + 0.5) / bands : 0.5); };
 
     if (has_values) {
         std::vector<std::string> paths(static_cast<size_t>(bands));

@@ -1,8 +1,7 @@
-// The grid as VTK XML ImageData (.vti), for ParaView: every quantity as a
-// Float64 point-data array (NaN outside the region, which ParaView leaves
-// blank) and the UInt8 array "inside" (1 in the region and on its
-// boundary, 0 outside). The arrays are base64-encoded binary, the encoding
-// in which VTK's XML reader takes NaN.
+// The grid as VTK XML ImageData (.vti), for ParaView, by the pictures
+// library's writer: every quantity as a point-data array (nan outside the
+// region) and the array "inside" (1 in the region and on its boundary,
+// 0 outside), by which ParaView's Threshold filter leaves the outside out.
 // In: the family, the grid and its field. Out: the file's text.
 #pragma once
 

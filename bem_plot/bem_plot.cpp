@@ -1,7 +1,7 @@
 // bem_plot: the driver. Command line in (a report file, -o FILE.svg,
 // --vtk FILE.vtp); the SVG picture and/or the VTK file out. Exit status 0
-// when every file asked for was written, 1 otherwise (bad arguments, a report
-// it cannot read, a file it cannot write).
+// when every file asked for was written, 1 when a report cannot be read or
+// a file cannot be written, 64 for a wrong command line.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "bem_plot/read_report.hpp"
+#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
 #include "bem_plot/write_svg.hpp"
 #include "bem_plot/write_vtk.hpp"
 
@@ -24,7 +26,8 @@ constexpr const char* kHelp =
     "  -o FILE.svg     write the picture here (default: REPORT with .svg in place\n"
     "                  of its extension, unless only --vtk is given)\n"
     "  --vtk FILE.vtp  also write the data as VTK XML PolyData, for ParaView\n"
-    "  -h, --help      show this text\n"
+    "  -h, --help      display this help and exit\n"
+    "  -V, --version   output version information and exit\n"
     "\n"
     "The picture shows the boundary: every element with an arrow in its\n"
     "direction and its number, the outward normals, the nodes coloured by what\n"
@@ -35,12 +38,18 @@ constexpr const char* kHelp =
     "for elastic2d the deformed boundary is drawn at a stated magnification.\n"
     "Charts show the boundary values against the node number.\n"
     "\n"
-    "Exit status: 0 written, 1 refused (arguments, unreadable report, or a file\n"
-    "that cannot be written).\n";
+    "Exit status:\n"
+    "  0   every file asked for was written\n"
+    "  1   the report could not be read, or a file could not be written\n"
+    "  64  wrong command line\n"
+    "\n"
+    "Example:\n"
+    "  bem_plot annulus.out -o annulus.svg --vtk annulus.vtp\n";
 
 struct Arguments {
     std::string report, svg, vtk;
     bool help = false;
+    bool version = false;
     std::string error;
 };
 
@@ -50,6 +59,8 @@ Arguments parse_arguments(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             a.help = true;
+        } else if (arg == "-V" || arg == "--version") {
+            a.version = true;
         } else if (arg == "-o" || arg == "--vtk") {
             if (i + 1 >= argc) {
                 a.error = arg + " needs a file name";
@@ -57,7 +68,7 @@ Arguments parse_arguments(int argc, char** argv) {
             }
             (arg == "-o" ? a.svg : a.vtk) = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
-            a.error = "unknown option " + arg;
+            a.error = "unknown option '" + arg + "'";
             return a;
         } else if (a.report.empty()) {
             a.report = arg;
@@ -66,7 +77,7 @@ Arguments parse_arguments(int argc, char** argv) {
             return a;
         }
     }
-    if (!a.help && a.report.empty()) a.error = "no report given";
+    if (!a.help && !a.version && a.report.empty()) a.error = "no report given";
     if (a.svg.empty() && a.vtk.empty() && !a.report.empty()) {
         const auto slash = a.report.find_last_of('/');
         const auto dot = a.report.find_last_of('.');
@@ -91,14 +102,12 @@ bool write_text(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse_arguments(argc, argv);
-    if (args.help) {
-        std::cout << kHelp;
-        return 0;
+    if (args.help) return cli::print_help(kHelp);
+    if (args.version) {
+        cli::print_version("bem_plot");
+        return cli::kExitSuccess;
     }
-    if (!args.error.empty()) {
-        std::cerr << "bem_plot: " << args.error << "\n" << "Try 'bem_plot --help'.\n";
-        return 1;
-    }
+    if (!args.error.empty()) return cli::usage_error("bem_plot", "%s", args.error.c_str());
     std::ifstream in(args.report, std::ios::binary);
     if (!in) {
         std::cerr << "bem_plot: cannot open " << args.report << "\n";

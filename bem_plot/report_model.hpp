@@ -7,23 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "geometry/point.hpp"
+#include "problem_files/problem_description.hpp"
+#include "problem_files/program.hpp"
+
 namespace bem_plot {
 
-enum class Program { pot_const, pot_multi, pot_linear, elastic2d };
-
-struct Point {
-    double x = 0.0;
-    double y = 0.0;
-};
-
-// One boundary condition record of the echo. Meaning of the index:
-// pot_const/pot_multi one per node; pot_linear two per element (first end,
-// second end); elastic2d two per node (x, then y). code > 0 prescribes the
-// flux (traction), any other code the potential (displacement).
-struct Condition {
-    int code = 0;
-    double value = 0.0;
-};
+using geometry::Point;
+using problem_files::Condition;
+using problem_files::Program;
+using problem_files::constant_elements;
+using problem_files::elastic;
+using problem_files::program_name;
 
 // One row of the boundary table of the report.
 struct NodeResult {
@@ -56,25 +51,14 @@ struct Report {
     std::vector<Point> points;           // extreme points, as echoed
     std::vector<int> boundary_last;      // 1-based last point of each boundary
     std::vector<Element> elements;       // closed per boundary
-    std::vector<Condition> conditions;   // as echoed, see Condition
+    // The condition records as echoed (code > 0 prescribes the flux or
+    // traction): pot_const/pot_multi one per node; pot_linear two per
+    // element (first end, second end); elastic2d two per node (x, then y).
+    std::vector<Condition> conditions;
     std::vector<NodeResult> nodes;       // boundary table of the report
     std::vector<InteriorResult> interior;
     double shear_modulus = 0.0;  // elastic2d
     double poisson_ratio = 0.0;  // elastic2d
 };
-
-// True for the programs whose nodes are the element mid-points.
-inline bool constant_elements(Program p) { return p != Program::pot_linear; }
-inline bool elastic(Program p) { return p == Program::elastic2d; }
-
-inline const char* program_name(Program p) {
-    switch (p) {
-        case Program::pot_const: return "pot_const";
-        case Program::pot_multi: return "pot_multi";
-        case Program::pot_linear: return "pot_linear";
-        case Program::elastic2d: return "elastic2d";
-    }
-    return "";
-}
 
 }  // namespace bem_plot

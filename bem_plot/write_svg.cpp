@@ -7,11 +7,23 @@
 #include <cmath>
 
 #include "bem_plot/derive_values.hpp"
-#include "bem_plot/draw_chart.hpp"
-#include "bem_plot/svg_text.hpp"
+#include "pictures/colour_map.hpp"
+#include "pictures/draw_chart.hpp"
+#include "pictures/svg_text.hpp"
 
 namespace bem_plot {
 namespace {
+
+using pictures::Chart;
+using pictures::colour_at;
+using pictures::draw_chart;
+using pictures::exact;
+using pictures::fixed;
+using pictures::kColourStopCount;
+using pictures::kColourStops;
+using pictures::nice_floor;
+using pictures::px;
+using pictures::xml_escape;
 
 constexpr double kWidth = 1000.0;
 constexpr double kPanelX = 20.0, kPanelY = 50.0, kPanelSize = 640.0;
@@ -38,27 +50,6 @@ void extend(Box& b, Point p) {
     b.y1 = std::max(b.y1, p.y);
 }
 double diagonal(const Box& b) { return std::hypot(b.x1 - b.x0, b.y1 - b.y0); }
-
-// Viridis-like: dark blue for the smallest value, yellow for the largest.
-const char* const kColourStops[] = {"#440154", "#414487", "#2a788e", "#22a884", "#7ad151", "#fde725"};
-constexpr int kStops = 6;
-
-std::string colour_at(double t) {
-    t = std::clamp(t, 0.0, 1.0) * (kStops - 1);
-    const int i = std::min(static_cast<int>(t), kStops - 2);
-    const double f = t - i;
-    unsigned a = 0, b = 0;
-    std::sscanf(kColourStops[i] + 1, "%x", &a);
-    std::sscanf(kColourStops[i + 1] + 1, "%x", &b);
-    char buf[8];
-    const auto mix = [&](int shift) {
-        const double ca = static_cast<double>((a >> shift) & 0xffu);
-        const double cb = static_cast<double>((b >> shift) & 0xffu);
-        return static_cast<unsigned>(std::lround(ca + f * (cb - ca)));
-    };
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", mix(16), mix(8), mix(0));
-    return buf;
-}
 
 std::string colour_for(double v, Range range) {
     if (range.max <= range.min) return colour_at(0.5);
@@ -399,8 +390,8 @@ std::string write_svg(const Report& r) {
         o += "<g class=\"colorbar\" data-quantity=\"" + std::string(quantity) + "\" data-min=\"" + exact(range.min) +
              "\" data-max=\"" + exact(range.max) + "\">\n";
         o += "<linearGradient id=\"colour-scale\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"0\">";
-        for (int k = 0; k < kStops; ++k) {
-            o += "<stop offset=\"" + fixed(static_cast<double>(k) / (kStops - 1), 3) + "\" stop-color=\"" +
+        for (int k = 0; k < kColourStopCount; ++k) {
+            o += "<stop offset=\"" + fixed(static_cast<double>(k) / (kColourStopCount - 1), 3) + "\" stop-color=\"" +
                  kColourStops[k] + "\"/>";
         }
         o += "</linearGradient>\n";

@@ -1,11 +1,13 @@
 #include "cli/dialogue.hpp"
 
+#include "cli/messages.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-namespace bem {
+namespace cli {
 namespace {
 
 bool is_blank(int c) {
@@ -40,20 +42,21 @@ bool ask_file_names(const DialogueTexts& texts, std::string& input_name, std::st
     std::fputs(texts.note, stdout);
     std::fputs(texts.first_prompt, stdout);
     std::fflush(stdout);
+    set_console_line_open(true);
     if (!read_word(texts.name_width, input_name)) {
-        std::fprintf(stderr, "%s: standard input ended before the name of the input file was given\n",
-                     texts.program);
+        print_error(texts.program, "standard input ended before the name of the input file was given");
         return false;
     }
     std::fputs(texts.second_prompt, stdout);
     std::fflush(stdout);
     if (!read_word(texts.name_width, output_name)) {
-        std::fprintf(stderr, "%s: standard input ended before the name of the output file was given\n",
-                     texts.program);
+        print_error(texts.program, "standard input ended before the name of the output file was given");
         return false;
     }
     std::fputs(texts.after_names, stdout);
     std::fflush(stdout);
+    const std::size_t after = std::strlen(texts.after_names);
+    if (after > 0) set_console_line_open(texts.after_names[after - 1] != '\n');
     return true;
 }
 
@@ -61,23 +64,20 @@ bool open_run_files(const char* program, const std::string& input_name,
                     const std::string& output_name, std::FILE*& input, std::FILE*& output) {
     input = std::fopen(input_name.c_str(), "r");
     if (input == nullptr) {
-        std::fprintf(stderr, "%s: cannot open the input file \"%s\": %s\n", program, input_name.c_str(),
-                     std::strerror(errno));
+        print_error(program, "cannot open the input file \"%s\": %s", input_name.c_str(), std::strerror(errno));
         return false;
     }
     if (same_file(input_name, output_name)) {
-        std::fprintf(stderr,
-                     "%s: the output file \"%s\" is the input file \"%s\"; give another name for the "
-                     "output\n",
-                     program, output_name.c_str(), input_name.c_str());
+        print_error(program, "the output file \"%s\" is the input file \"%s\"; give another name for the output",
+                    output_name.c_str(), input_name.c_str());
         std::fclose(input);
         input = nullptr;
         return false;
     }
     output = std::fopen(output_name.c_str(), "w");
     if (output == nullptr) {
-        std::fprintf(stderr, "%s: cannot create the output file \"%s\": %s\n", program,
-                     output_name.c_str(), std::strerror(errno));
+        const int error = errno;
+        print_error(program, "cannot create the output file \"%s\": %s", output_name.c_str(), std::strerror(error));
         std::fclose(input);
         input = nullptr;
         return false;
@@ -102,8 +102,8 @@ void write_rule_row(std::FILE* output, const char* ending) {
 std::FILE* reopen_for_append(const char* program, const std::string& output_name) {
     std::FILE* output = std::fopen(output_name.c_str(), "a");
     if (output == nullptr) {
-        std::fprintf(stderr, "%s: cannot open the output file \"%s\" again for the results: %s\n",
-                     program, output_name.c_str(), std::strerror(errno));
+        print_error(program, "cannot open the output file \"%s\" again for the results: %s", output_name.c_str(),
+                    std::strerror(errno));
     }
     return output;
 }
@@ -111,11 +111,10 @@ std::FILE* reopen_for_append(const char* program, const std::string& output_name
 bool close_output(const char* program, const std::string& output_name, std::FILE* output) {
     const bool failed = std::ferror(output) != 0;
     if (std::fclose(output) != 0 || failed) {
-        std::fprintf(stderr, "%s: could not write the output file \"%s\"\n", program,
-                     output_name.c_str());
+        print_error(program, "could not write the output file \"%s\"", output_name.c_str());
         return false;
     }
     return true;
 }
 
-}  // namespace bem
+}  // namespace cli

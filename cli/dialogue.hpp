@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-namespace bem {
+namespace cli {
 
 // The texts and the name format of one program.
 struct DialogueTexts {
@@ -51,4 +51,4 @@ std::FILE* reopen_for_append(const char* program, const std::string& output_name
 // Closes an output file and reports a failed write (a full disk, say).
 bool close_output(const char* program, const std::string& output_name, std::FILE* output);
 
-}  // namespace bem
+}  // namespace cli

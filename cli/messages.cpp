@@ -3,13 +3,29 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace cli {
 namespace {
 
 bool g_quiet = false;
+bool g_console_line_open = false;
+
+// A prompt left the terminal's line open and no typed line end closed it
+// (standard input is a pipe, or it ended): start the message on a line of
+// its own. Output that is not a terminal is left as it is.
+void close_console_line() {
+    if (!g_console_line_open) return;
+    g_console_line_open = false;
+    if (isatty(STDOUT_FILENO) && (!isatty(STDIN_FILENO) || std::feof(stdin))) {
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
 
 void print_tagged(const char* program, const char* file_name, const char* tag, const char* format,
                   va_list args) {
+    close_console_line();
     std::fprintf(stderr, "%s: %s: %s: ", program, file_name, tag);
     std::vfprintf(stderr, format, args);
     std::fputc('\n', stderr);
@@ -29,6 +45,7 @@ Refusal refuse(int line, const char* format, ...) {
 }
 
 void print_refusal(const char* program, const char* file_name, const Refusal& refusal) {
+    close_console_line();
     if (refusal.line > 0) {
         std::fprintf(stderr, "%s: %s:%d: %s\n", program, file_name, refusal.line, refusal.text);
     } else {
@@ -37,6 +54,7 @@ void print_refusal(const char* program, const char* file_name, const Refusal& re
 }
 
 void print_error(const char* program, const char* format, ...) {
+    close_console_line();
     std::fprintf(stderr, "%s: ", program);
     va_list args;
     va_start(args, format);
@@ -62,5 +80,7 @@ void print_note(const char* program, const char* file_name, const char* format, 
 }
 
 void set_quiet(bool quiet) { g_quiet = quiet; }
+
+void set_console_line_open(bool open) { g_console_line_open = open; }
 
 }  // namespace cli

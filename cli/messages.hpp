@@ -22,4 +22,8 @@ void print_note(const char* program, const char* file_name, const char* format, 
 
 void set_quiet(bool quiet);
 
+// Whether the console's current line is still open after a prompt; a
+// message printed then starts on a new line when the console is a terminal.
+void set_console_line_open(bool open);
+
 }  // namespace cli

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
@@ -75,36 +74,25 @@ void shown_token(const Token& token, char (&out)[kShownCharacters + 4]) {
     out[n] = '\0';
 }
 
-bool refuse(const InputReader& reader, const Token& token, const char* what, int index,
-            const char* requirement) {
+bool refuse(InputReader& reader, const Token& token, const char* what, int index, const char* requirement) {
     char description[160];
     describe(description, what, index);
     if (std::ferror(reader.file)) {
-        report_input_error(reader.program, reader.file_name, token.line, "cannot read the file: %s",
-                           std::strerror(errno));
+        reader.refusal = cli::refuse(token.line, "cannot read the file: %s", std::strerror(errno));
     } else if (token.at_end) {
-        report_input_error(reader.program, reader.file_name, token.line, "expected %s%s, found the end of the file",
-                           description, requirement);
+        reader.refusal =
+            cli::refuse(token.line, "expected %s%s, found the end of the file", description, requirement);
     } else {
         char shown[kShownCharacters + 4];
         shown_token(token, shown);
-        report_input_error(reader.program, reader.file_name, token.line, "expected %s%s, found \"%s\"",
-                           description, requirement, shown);
+        reader.refusal = cli::refuse(token.line, "expected %s%s, found \"%s\"", description, requirement, shown);
     }
     return false;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-InputReader start_reading(std::FILE* file, const char* program, const char* file_name, int line) {
-    return InputReader{file, program, file_name, line, line};
-}
-
-bool read_integer(InputReader& reader, short& value, const char* what, int index, int low, int high) {
-    Token token;
-    next_token(reader, token);
+// The range an integer must lie in, as the message states it; formatted
+// only when a token is refused.
+bool refuse_integer(InputReader& reader, const Token& token, const char* what, int index, int low, int high) {
     char requirement[64];
     if (low == -32768 && high == 32767) {
         std::snprintf(requirement, sizeof requirement, ", an integer");
@@ -115,24 +103,39 @@ bool read_integer(InputReader& reader, short& value, const char* what, int index
     } else {
         std::snprintf(requirement, sizeof requirement, ", an integer from %d to %d", low, high);
     }
-    if (token.at_end || token.too_long) return refuse(reader, token, what, index, requirement);
+    return refuse(reader, token, what, index, requirement);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+InputReader start_reading(std::FILE* file, int line) {
+    InputReader reader{file, line, line, cli::accepted()};
+    return reader;
+}
+
+bool read_integer(InputReader& reader, short& value, const char* what, int index, int low, int high) {
+    Token token;
+    next_token(reader, token);
+    if (token.at_end || token.too_long) return refuse_integer(reader, token, what, index, low, high);
     int i = 0;
     bool negative = false;
     if (token.text[0] == '+' || token.text[0] == '-') {
         negative = token.text[0] == '-';
         i = 1;
     }
-    if (i == token.length) return refuse(reader, token, what, index, requirement);
+    if (i == token.length) return refuse_integer(reader, token, what, index, low, high);
     long magnitude = 0;
     for (; i < token.length; ++i) {
-        if (!is_digit(token.text[i])) return refuse(reader, token, what, index, requirement);
+        if (!is_digit(token.text[i])) return refuse_integer(reader, token, what, index, low, high);
         if (magnitude < 1000000) magnitude = magnitude * 10 + (token.text[i] - '0');
     }
     const long number = negative ? -magnitude : magnitude;
     if (number < -32768 || number > 32767) {
         return refuse(reader, token, what, index, ", an integer from -32768 to 32767");
     }
-    if (number < low || number > high) return refuse(reader, token, what, index, requirement);
+    if (number < low || number > high) return refuse_integer(reader, token, what, index, low, high);
     value = static_cast<short>(number);
     return true;
 }
@@ -152,28 +155,13 @@ bool read_real(InputReader& reader, float& value, const char* what, int index) {
     return true;
 }
 
-void report_input_error(const char* program, const char* file_name, int line, const char* format, ...) {
-    if (line > 0) {
-        std::fprintf(stderr, "%s: %s:%d: ", program, file_name, line);
-    } else {
-        std::fprintf(stderr, "%s: %s: ", program, file_name);
-    }
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
-    std::fputc('\n', stderr);
+cli::Refusal zero_length_refusal(int element, int first_point, int second_point) {
+    return cli::refuse(0, "element %d has zero length: points %d and %d coincide", element, first_point,
+                       second_point);
 }
 
-void report_zero_length(const char* program, const char* file_name, int element, int first_point,
-                        int second_point) {
-    report_input_error(program, file_name, 0, "element %d has zero length: points %d and %d coincide", element,
-                       first_point, second_point);
-}
-
-void report_on_gauss_point(const char* program, const char* file_name, const char* what, int index,
-                           int element) {
-    report_input_error(program, file_name, 0, "%s %d lies on a Gauss point of element %d", what, index, element);
+cli::Refusal on_gauss_point_refusal(const char* what, int index, int element) {
+    return cli::refuse(0, "%s %d lies on a Gauss point of element %d", what, index, element);
 }
 
 }  // namespace bem

@@ -2,6 +2,7 @@
 
 #include "elastostatics/element_geometry.hpp"
 #include "elastostatics/element_integrals.hpp"
+#include "elastostatics/place_nodes.hpp"
 #include "elastostatics/singular_integrals.hpp"
 
 namespace elastostatics {
@@ -12,23 +13,7 @@ void assemble_system(const ProblemModel& model, PointVector& point_x, PointVecto
                      NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h,
                      const UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code) {
     const int n_elements = model.num_elements;
-    point_x[n_elements + 1] = point_x[1];
-    point_y[n_elements + 1] = point_y[1];
-    for (int j = 1; j <= n_elements; ++j) {
-        mid_x[j] = midpoint(point_x[j], point_x[j + 1]);
-        mid_y[j] = midpoint(point_y[j], point_y[j + 1]);
-    }
-    if (model.num_boundaries >= 2) {
-        int m = model.last_node[1];
-        mid_x[m] = midpoint(point_x[m], point_x[1]);
-        mid_y[m] = midpoint(point_y[m], point_y[1]);
-        for (int b = 2; b <= model.num_boundaries; ++b) {
-            m = model.last_node[b];
-            const int f = model.last_node[b - 1] + 1;
-            mid_x[m] = midpoint(point_x[m], point_x[f]);
-            mid_y[m] = midpoint(point_y[m], point_y[f]);
-        }
-    }
+    place_nodes(model, point_x, point_y, mid_x, mid_y);
 
     SystemMatrix& g = matrix_g;
     SystemMatrix& h = matrix_h;

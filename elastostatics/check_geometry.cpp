@@ -20,14 +20,12 @@ ElementFrame frame_of(const ProblemModel& model, const PointVector& point_x, con
 
 }  // namespace
 
-bool check_geometry(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
-                    const InteriorVector& int_x, const InteriorVector& int_y) {
-    const char* file = model.input_name.c_str();
+cli::Refusal check_geometry(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
+                            const InteriorVector& int_x, const InteriorVector& int_y) {
     const int n = model.num_elements;
     for (int k = 1; k <= n; ++k) {
         if (frame_of(model, point_x, point_y, k).sl == 0.0f) {
-            bem::report_zero_length(kProgram, file, k, k, end_point(model, k));
-            return false;
+            return bem::zero_length_refusal(k, k, end_point(model, k));
         }
     }
     for (int j = 1; j <= n; ++j) {
@@ -37,20 +35,18 @@ bool check_geometry(const ProblemModel& model, const PointVector& point_x, const
         for (int k = 1; k <= n; ++k) {
             if (k == j) continue;  // its own element is integrated in closed form
             if (bem::on_gauss_point(frame_of(model, point_x, point_y, k), xp, yp)) {
-                bem::report_on_gauss_point(kProgram, file, "node", j, k);
-                return false;
+                return bem::on_gauss_point_refusal("node", j, k);
             }
         }
     }
     for (int i = 1; i <= model.num_interior; ++i) {
         for (int k = 1; k <= n; ++k) {
             if (bem::on_gauss_point(frame_of(model, point_x, point_y, k), int_x[i], int_y[i])) {
-                bem::report_on_gauss_point(kProgram, file, "interior point", i, k);
-                return false;
+                return bem::on_gauss_point_refusal("interior point", i, k);
             }
         }
     }
-    return true;
+    return cli::accepted();
 }
 
 }  // namespace elastostatics

@@ -6,14 +6,15 @@
 //
 // In:  model; point_x, point_y 1..N (the copy in N + 1 need not exist yet);
 //      int_x, int_y 1..L. Nothing is changed.
-// Out: false after one line on standard error naming the element or point.
+// Out: the first refusal, naming the element or point; else accepted().
 #pragma once
 
+#include "cli/refusal.hpp"
 #include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 
-bool check_geometry(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
-                    const InteriorVector& int_x, const InteriorVector& int_y);
+cli::Refusal check_geometry(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
+                            const InteriorVector& int_x, const InteriorVector& int_y);
 
 }  // namespace elastostatics

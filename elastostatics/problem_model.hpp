@@ -18,7 +18,6 @@ inline constexpr int kMaxElements = 50;
 inline constexpr int kMaxUnknowns = 2 * kMaxElements;
 inline constexpr int kMaxInterior = 20;
 inline constexpr int kMaxBoundaries = bem::kMaxBoundaries;
-inline constexpr int kNameWidth = 12;
 
 using PointVector = bem::RealVector<kMaxElements + 1>;    // 1..N+1, N+1 the copy of point 1
 using NodeVector = bem::RealVector<kMaxElements>;         // 1..N
@@ -36,7 +35,7 @@ struct Material {
 };
 
 struct ProblemModel {
-    std::string input_name;   // as typed, at most 12 characters
+    std::string input_name;   // as typed
     std::string output_name;  // write_results opens it again
     short num_elements;       // N, 1..50
     short num_interior;       // L, 0..20

@@ -8,15 +8,6 @@
 namespace elastostatics {
 namespace {
 
-const bem::DialogueTexts kTexts{
-    kProgram,
-    "\nNOTE: FIRST LINE IN THE INPUT FILE SHOULD BE EITHER BLANK OR THE TITLE NOT DATA \n",
-    "\nEnter the name of the input file:",
-    "\nEnter the name of the output file:",
-    "",
-    kNameWidth,
-};
-
 // With several boundaries every element must close on its own boundary:
 // the last nodes increase, each boundary has a node, and the last one is N.
 bool last_nodes_describe_points(const ProblemModel& model) {
@@ -53,27 +44,26 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
             used += std::snprintf(found + used, sizeof found - static_cast<unsigned>(used), " %d",
                                   model.last_node[b]);
         }
-        bem::report_input_error(kProgram, model.input_name.c_str(), reader.last_token_line,
-                                "expected the last nodes of the %d boundaries to increase and end at "
-                                "node %d, found%s",
-                                model.num_boundaries, model.num_elements, found);
+        reader.refusal = cli::refuse(reader.last_token_line,
+                                     "expected the last nodes of the %d boundaries to increase and end at "
+                                     "node %d, found%s",
+                                     model.num_boundaries, model.num_elements, found);
         return false;
     }
 
     Material& material = model.material;
     if (!bem::read_real(reader, material.shear_modulus, "the shear modulus", 0)) return false;
     if (!(material.shear_modulus > 0.0f)) {
-        bem::report_input_error(kProgram, model.input_name.c_str(), reader.last_token_line,
-                                "expected the shear modulus, a positive number, found %g",
-                                static_cast<double>(material.shear_modulus));
+        reader.refusal = cli::refuse(reader.last_token_line, "expected the shear modulus, a positive number, found %g",
+                                     static_cast<double>(material.shear_modulus));
         return false;
     }
     if (!bem::read_real(reader, material.poisson_ratio, "Poisson's ratio", 0)) return false;
     // nu = 1 would divide by zero; no isotropic material lies outside this range.
     if (!(material.poisson_ratio > -1.0f && material.poisson_ratio <= 0.5f)) {
-        bem::report_input_error(kProgram, model.input_name.c_str(), reader.last_token_line,
-                                "expected Poisson's ratio, a number above -1 and at most 0.5, found %g",
-                                static_cast<double>(material.poisson_ratio));
+        reader.refusal = cli::refuse(reader.last_token_line,
+                                     "expected Poisson's ratio, a number above -1 and at most 0.5, found %g",
+                                     static_cast<double>(material.poisson_ratio));
         return false;
     }
     std::fprintf(output, "\nShear Modulus = %10.4f \n", static_cast<double>(material.shear_modulus));
@@ -139,33 +129,22 @@ bool read_interior(bem::InputReader& reader, const ProblemModel& model, Interior
 
 }  // namespace
 
-bool read_input(ProblemModel& model, std::FILE* input, std::FILE* output, InteriorVector& int_x,
-                InteriorVector& int_y, PointVector& point_x, PointVector& point_y, UnknownCodes& code,
-                UnknownVector& bc_value) {
-    bem::TitleBuffer title;
-    const int line = bem::read_title(input, title);
+cli::Refusal read_input(ProblemModel& model, std::FILE* input, std::FILE* output, InteriorVector& int_x,
+                        InteriorVector& int_y, PointVector& point_x, PointVector& point_y, UnknownCodes& code,
+                        UnknownVector& bc_value) {
+    cli::TitleBuffer title;
+    const int line = cli::read_title(input, title);
     std::fprintf(output, "%s \n", title);
     std::fprintf(output, "Input \n");
 
-    bem::InputReader reader = bem::start_reading(input, kProgram, model.input_name.c_str(), line);
+    bem::InputReader reader = bem::start_reading(input, line);
     const bool complete = read_counts(reader, model, output) &&
                           read_points(reader, model, point_x, point_y, output) &&
                           read_conditions(reader, model, code, bc_value, output) &&
                           read_interior(reader, model, int_x, int_y, output);
-    if (complete) bem::write_rule_row(output, "\n");
-    return complete;
-}
-
-bool read_problem(ProblemModel& model, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
-                  PointVector& point_y, UnknownCodes& code, UnknownVector& bc_value) {
-    if (!bem::ask_file_names(kTexts, model.input_name, model.output_name)) return false;
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!bem::open_run_files(kProgram, model.input_name, model.output_name, input, output)) return false;
-    const bool complete = read_input(model, input, output, int_x, int_y, point_x, point_y, code, bc_value);
-    std::fclose(input);
-    const bool written = bem::close_output(kProgram, model.output_name, output);
-    return complete && written;
+    if (!complete) return reader.refusal;
+    cli::write_rule_row(output, "\n");
+    return cli::accepted();
 }
 
 }  // namespace elastostatics

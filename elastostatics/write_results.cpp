@@ -10,7 +10,7 @@ bool write_results(const ProblemModel& model, const NodeVector& mid_x, const Nod
                    const UnknownVector& bc_value, const UnknownVector& rhs, const InteriorVector& int_x,
                    const InteriorVector& int_y, const InteriorStresses& int_stress,
                    const InteriorDisplacements& int_disp) {
-    std::FILE* output = bem::reopen_for_append(kProgram, model.output_name);
+    std::FILE* output = cli::reopen_for_append(kProgram, model.output_name);
     if (output == nullptr) return false;
 
     std::fprintf(output, "\nResults:\n\n Boundary Nodes\n\n");
@@ -37,7 +37,7 @@ bool write_results(const ProblemModel& model, const NodeVector& mid_x, const Nod
                          static_cast<double>(int_stress[3 * i - 1]), static_cast<double>(int_stress[3 * i]));
         }
     }
-    return bem::close_output(kProgram, model.output_name, output);
+    return cli::close_output(kProgram, model.output_name, output);
 }
 
 }  // namespace elastostatics

@@ -13,11 +13,6 @@
 
 namespace potential_constant {
 
-// Steps shared with the geometry check: the closing copy of point 1 and
-// the nodes at the mid-points of the elements.
-void place_nodes(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
-                 NodeVector& mid_y);
-
 void assemble_system(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,
                      PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, Matrix& matrix_g,
                      Matrix& matrix_h, const NodeVector& bc_value, NodeVector& rhs, const CodeArray& code);

@@ -4,15 +4,16 @@
 //
 // In:  counts; point_x, point_y 1..N; int_x, int_y 1..L.
 // Out: point_x, point_y slot N + 1 and mid_x, mid_y set as the assembly
-//      sets them. False, with one line on standard error, on a refusal.
+//      sets them. The first refusal found, or accepted().
 #pragma once
 
+#include "cli/refusal.hpp"
 #include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 
-bool check_geometry(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,
-                    PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, const InteriorVector& int_x,
-                    const InteriorVector& int_y);
+cli::Refusal check_geometry(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y,
+                            NodeVector& mid_x, NodeVector& mid_y, const InteriorVector& int_x,
+                            const InteriorVector& int_y);
 
 }  // namespace potential_constant

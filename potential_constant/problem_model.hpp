@@ -34,7 +34,8 @@ struct ProblemCounts {
 
 // Everything in which the two programs differ, chosen once by each driver.
 struct ProgramVariant {
-    bem::DialogueTexts dialogue;
+    cli::DialogueTexts dialogue;
+    const char* help;  // the --help text
     bool reads_boundaries;  // the boundary count and the last-node table are in the input
 
     // Echo of the input.

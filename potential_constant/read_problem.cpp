@@ -87,35 +87,23 @@ bool read_records(const ProgramVariant& variant, bem::InputReader& in, std::FILE
                          static_cast<double>(int_y[i]));
         }
     }
-    bem::write_rule_row(out, " \n");
+    cli::write_rule_row(out, " \n");
     return true;
 }
 
 }  // namespace
 
-bool read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input, std::FILE* output,
-                PointVector& point_x, PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y,
-                CodeArray& code, NodeVector& bc_value) {
-    bem::TitleBuffer title;
-    const int first_data_line = bem::read_title(input, title);
+cli::Refusal read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input,
+                        std::FILE* output, PointVector& point_x, PointVector& point_y, InteriorVector& int_x,
+                        InteriorVector& int_y, CodeArray& code, NodeVector& bc_value) {
+    cli::TitleBuffer title;
+    const int first_data_line = cli::read_title(input, title);
     std::fprintf(output, variant.title_format, title);
-    bem::InputReader reader =
-        bem::start_reading(input, variant.dialogue.program, counts.input_name.c_str(), first_data_line);
-    return read_records(variant, reader, output, counts, point_x, point_y, int_x, int_y, code, bc_value);
-}
-
-bool read_problem(const ProgramVariant& variant, ProblemCounts& counts, PointVector& point_x,
-                  PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y, CodeArray& code,
-                  NodeVector& bc_value) {
-    const char* program = variant.dialogue.program;
-    if (!bem::ask_file_names(variant.dialogue, counts.input_name, counts.output_name)) return false;
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!bem::open_run_files(program, counts.input_name, counts.output_name, input, output)) return false;
-    const bool complete = read_input(variant, counts, input, output, point_x, point_y, int_x, int_y, code, bc_value);
-    std::fclose(input);
-    const bool written = bem::close_output(program, counts.output_name, output);
-    return complete && written;
+    bem::InputReader reader = bem::start_reading(input, first_data_line);
+    if (!read_records(variant, reader, output, counts, point_x, point_y, int_x, int_y, code, bc_value)) {
+        return reader.refusal;
+    }
+    return cli::accepted();
 }
 
 }  // namespace potential_constant

@@ -1,5 +1,9 @@
 #include "potential_constant/run_stages.hpp"
 
+#include <cstdio>
+
+#include "cli/exit_status.hpp"
+#include "cli/messages.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
 #include "potential_constant/evaluate_interior.hpp"
@@ -8,26 +12,45 @@
 
 namespace potential_constant {
 
-int run_stages(const ProgramVariant& variant) {
-    // Static: the two matrices alone take 80 kB.
-    static ProblemCounts counts;
-    static PointVector point_x, point_y;
-    static NodeVector mid_x, mid_y, bc_value, rhs;
-    static CodeArray code;
-    static Matrix matrix_g, matrix_h;
-    static InteriorVector int_x, int_y, int_u, int_qx, int_qy;
-    float det = 0.0f;
+int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles& files) {
+    const char* program = variant.dialogue.program;
+    ProblemCounts& counts = ws.counts;
+    counts.input_name = files.input_name;
+    counts.output_name = files.output_name;
+    const char* file = counts.input_name.c_str();
 
-    if (!read_problem(variant, counts, point_x, point_y, int_x, int_y, code, bc_value)) return 1;
-    if (!check_geometry(variant, counts, point_x, point_y, mid_x, mid_y, int_x, int_y)) return 1;
-    assemble_system(variant, counts, point_x, point_y, mid_x, mid_y, matrix_g, matrix_h, bc_value, rhs, code);
-    const bool solved = bem::solve_system(matrix_g, rhs, det, counts.num_elements, variant.singular_text);
-    evaluate_interior(variant, counts, bc_value, rhs, code, int_x, int_y, point_x, point_y, int_u, int_qx,
-                      int_qy);
-    if (!write_results(variant, counts, mid_x, mid_y, bc_value, rhs, int_x, int_y, int_u, int_qx, int_qy)) {
-        return 1;
+    std::FILE* input = nullptr;
+    std::FILE* output = nullptr;
+    if (!cli::open_run_files(program, counts.input_name, counts.output_name, input, output)) {
+        return cli::kExitRefused;
     }
-    return solved ? 0 : 2;
+    const cli::Refusal read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x,
+                                         ws.int_y, ws.code, ws.bc_value);
+    if (read.refused) cli::print_refusal(program, file, read);
+    std::fclose(input);
+    const bool echoed = cli::close_output(program, counts.output_name, output);
+    if (read.refused || !echoed) return cli::kExitRefused;
+
+    const cli::Refusal geometry =
+        check_geometry(counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.int_x, ws.int_y);
+    if (geometry.refused) {
+        cli::print_refusal(program, file, geometry);
+        return cli::kExitRefused;
+    }
+    assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
+                    ws.bc_value, ws.rhs, ws.code);
+    const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
+    // On the command line the message ends its line, as a message should.
+    if (!solved && files.from_arguments && variant.singular_text == bem::SingularText::numbered) {
+        std::fputc('\n', stdout);
+    }
+    evaluate_interior(variant, counts, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
+                      ws.int_u, ws.int_qx, ws.int_qy);
+    if (!write_results(variant, counts, ws.mid_x, ws.mid_y, ws.bc_value, ws.rhs, ws.int_x, ws.int_y, ws.int_u,
+                       ws.int_qx, ws.int_qy)) {
+        return cli::kExitRefused;
+    }
+    return solved ? cli::kExitSuccess : cli::kExitSingular;
 }
 
 }  // namespace potential_constant

@@ -9,7 +9,7 @@ bool write_results(const ProgramVariant& variant, const ProblemCounts& counts, c
                    const InteriorVector& int_x, const InteriorVector& int_y, const InteriorVector& int_u,
                    const InteriorVector& int_qx, const InteriorVector& int_qy) {
     const char* program = variant.dialogue.program;
-    std::FILE* out = bem::reopen_for_append(program, counts.output_name);
+    std::FILE* out = cli::reopen_for_append(program, counts.output_name);
     if (out == nullptr) return false;
     std::fputs(variant.report_title, out);
     std::fputs(variant.node_heading, out);
@@ -26,7 +26,7 @@ bool write_results(const ProgramVariant& variant, const ProblemCounts& counts, c
                          static_cast<double>(int_qx[p]), static_cast<double>(int_qy[p]));
         }
     }
-    return bem::close_output(program, counts.output_name, out);
+    return cli::close_output(program, counts.output_name, out);
 }
 
 }  // namespace potential_constant

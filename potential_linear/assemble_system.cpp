@@ -1,6 +1,7 @@
 #include "potential_linear/assemble_system.hpp"
 
 #include "potential_linear/element_integrals.hpp"
+#include "potential_linear/place_nodes.hpp"
 #include "potential_linear/singular_integrals.hpp"
 
 namespace potential_linear {
@@ -65,8 +66,7 @@ void assemble_system(const RunState& state, PointVector& point_x, PointVector& p
         for (int c = 1; c <= n; ++c) matrix_h[i][c] = 0.0f;
         for (int c = 1; c <= 2 * n; ++c) matrix_g[i][c] = 0.0f;
     }
-    point_x[n + 1] = point_x[1];
-    point_y[n + 1] = point_y[1];
+    place_nodes(state, point_x, point_y);
 
     for (int i = 1; i <= n; ++i) collocate(n, i, point_x, point_y, matrix_g, matrix_h);
 

@@ -13,34 +13,30 @@ bem::ElementFrame frame_of(int n, int e, const PointVector& x, const PointVector
 
 }  // namespace
 
-bool check_geometry(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                    const InteriorVector& int_x, const InteriorVector& int_y) {
+cli::Refusal check_geometry(const RunState& state, const PointVector& point_x, const PointVector& point_y,
+                            const InteriorVector& int_x, const InteriorVector& int_y) {
     const int n = state.num_elements;
-    const char* file = state.input_name.c_str();
     for (int e = 1; e <= n; ++e) {
         if (frame_of(n, e, point_x, point_y).sl == 0.0f) {
-            bem::report_zero_length(kProgram, file, e, e, e == n ? 1 : e + 1);
-            return false;
+            return bem::zero_length_refusal(e, e, e == n ? 1 : e + 1);
         }
     }
     for (int i = 1; i <= n; ++i) {
         for (int k = i + 1; k <= i + n - 2; ++k) {
             const int e = k > n ? k - n : k;
             if (bem::on_gauss_point(frame_of(n, e, point_x, point_y), point_x[i], point_y[i])) {
-                bem::report_on_gauss_point(kProgram, file, "node", i, e);
-                return false;
+                return bem::on_gauss_point_refusal("node", i, e);
             }
         }
     }
     for (int l = 1; l <= state.num_interior; ++l) {
         for (int e = 1; e <= n; ++e) {
             if (bem::on_gauss_point(frame_of(n, e, point_x, point_y), int_x[l], int_y[l])) {
-                bem::report_on_gauss_point(kProgram, file, "interior point", l, e);
-                return false;
+                return bem::on_gauss_point_refusal("interior point", l, e);
             }
         }
     }
-    return true;
+    return cli::accepted();
 }
 
 }  // namespace potential_linear

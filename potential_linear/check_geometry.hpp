@@ -8,15 +8,15 @@
 //
 // In:  state (N, L, input_name); point_x, point_y: nodes 1..N (element N
 //      ends at node 1; slot N + 1 is not read); int_x, int_y: points 1..L.
-// Out: false, with one line on standard error naming the element or point,
-//      at the first refusal.
+// Out: the first refusal, naming the element or point; else accepted().
 #pragma once
 
+#include "cli/refusal.hpp"
 #include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 
-bool check_geometry(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                    const InteriorVector& int_x, const InteriorVector& int_y);
+cli::Refusal check_geometry(const RunState& state, const PointVector& point_x, const PointVector& point_y,
+                            const InteriorVector& int_x, const InteriorVector& int_y);
 
 }  // namespace potential_linear

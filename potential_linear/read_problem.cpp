@@ -8,15 +8,6 @@
 namespace potential_linear {
 namespace {
 
-constexpr bem::DialogueTexts kDialogue = {
-    kProgram,
-    "\nNOTE: FIRST LINE IN THE INPUT FILE SHOULD BE EITHER BLANK OR THE TITLE NOT DATA \n",
-    "\n Enter the name of the input file:",
-    "\n Enter the name of the output file:",
-    "",
-    0,
-};
-
 // The counts, the nodes, the end conditions and the interior points, each
 // echoed as soon as it is read.
 bool read_and_echo(bem::InputReader& reader, std::FILE* output, RunState& state, InteriorVector& int_x,
@@ -73,28 +64,17 @@ bool read_and_echo(bem::InputReader& reader, std::FILE* output, RunState& state,
 
 }  // namespace
 
-bool read_input(RunState& state, std::FILE* input, std::FILE* output, InteriorVector& int_x,
-                InteriorVector& int_y, PointVector& point_x, PointVector& point_y, EndCodes& code,
-                EndVector& bc_value) {
-    bem::TitleBuffer title;
-    const int line = bem::read_title(input, title);
+cli::Refusal read_input(RunState& state, std::FILE* input, std::FILE* output, InteriorVector& int_x,
+                        InteriorVector& int_y, PointVector& point_x, PointVector& point_y, EndCodes& code,
+                        EndVector& bc_value) {
+    cli::TitleBuffer title;
+    const int line = cli::read_title(input, title);
     std::fprintf(output, "%s \n", title);
     std::fprintf(output, "Input \n");
 
-    bem::InputReader reader = bem::start_reading(input, kProgram, state.input_name.c_str(), line);
-    return read_and_echo(reader, output, state, int_x, int_y, point_x, point_y, code, bc_value);
-}
-
-bool read_problem(RunState& state, InteriorVector& int_x, InteriorVector& int_y, PointVector& point_x,
-                  PointVector& point_y, EndCodes& code, EndVector& bc_value) {
-    if (!bem::ask_file_names(kDialogue, state.input_name, state.output_name)) return false;
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!bem::open_run_files(kProgram, state.input_name, state.output_name, input, output)) return false;
-    const bool read = read_input(state, input, output, int_x, int_y, point_x, point_y, code, bc_value);
-    std::fclose(input);
-    const bool closed = bem::close_output(kProgram, state.output_name, output);
-    return read && closed;
+    bem::InputReader reader = bem::start_reading(input, line);
+    if (!read_and_echo(reader, output, state, int_x, int_y, point_x, point_y, code, bc_value)) return reader.refusal;
+    return cli::accepted();
 }
 
 }  // namespace potential_linear

@@ -18,7 +18,7 @@ bool write_results(const RunState& state, const PointVector& point_x, const Poin
                    const NodeVector& rhs, const EndVector& bc_value, const InteriorVector& int_x,
                    const InteriorVector& int_y, const InteriorVector& int_u, const InteriorVector& int_qx,
                    const InteriorVector& int_qy) {
-    std::FILE* output = bem::reopen_for_append(kProgram, state.output_name);
+    std::FILE* output = cli::reopen_for_append(kProgram, state.output_name);
     if (output == nullptr) return false;
     const int n = state.num_elements;
     std::fprintf(output, " \n\n\nSolution: \n\n");
@@ -38,7 +38,7 @@ bool write_results(const RunState& state, const PointVector& point_x, const Poin
                          static_cast<double>(int_qx[l]), static_cast<double>(int_qy[l]));
         }
     }
-    return bem::close_output(kProgram, state.output_name, output);
+    return cli::close_output(kProgram, state.output_name, output);
 }
 
 }  // namespace potential_linear

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the four programs and runs each of them on every example in its
-# folder of examples/ through the usual dialogue; the reports land in
-# build/examples/<program>/<example>.out.
+# Builds the programs (release build, no tests) and runs each of them on
+# every example in its folder of examples/; the reports land in
+# build/examples/<program>/<example>.out and a line per run is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake --preset default -DBEM_BUILD_TESTS=OFF >/dev/null
-cmake --build --preset default
-root=$PWD
+tools/setup.sh examples
+cmake --preset release >/dev/null
+cmake --build --preset release >/dev/null
+bin=$PWD/build/release
 out=build/examples
 declare -A binary=(
   [pot_const]=potential_constant/pot_const
@@ -15,24 +15,21 @@ declare -A binary=(
   [pot_linear]=potential_linear/pot_linear
   [elastic2d]=elastostatics/elastic2d
 )
+runs=0
 for program in pot_const pot_multi pot_linear elastic2d; do
   mkdir -p "$out/$program"
   for example in examples/"$program"/*.dat examples/"$program"/*.inp; do
     [ -e "$example" ] || continue
     name=$(basename "${example%.*}")
-    # Short fixed names: elastic2d takes at most 12 characters per name.
-    work=$(mktemp -d)
-    cp "$example" "$work/in.dat"
+    report=$out/$program/$name.out
     status=0
-    (cd "$work" && printf 'in.dat\nout.txt\n' | "$root/build/default/${binary[$program]}" >/dev/null) || status=$?
+    "$bin/${binary[$program]}" "$example" "$report" >/dev/null || status=$?
     if [ "$status" -ne 0 ]; then
-      echo "$program on $example failed (status $status)"
-      rm -rf "$work"
+      echo "$program $example: exit status $status"
       exit 1
     fi
-    mv "$work/out.txt" "$out/$program/$name.out"
-    rm -rf "$work"
-    echo "== $program $example -> $out/$program/$name.out"
-    cat "$out/$program/$name.out"
+    printf '%-10s %-40s -> %s (%d lines)\n' "$program" "$example" "$report" "$(wc -l < "$report")"
+    runs=$((runs + 1))
   done
 done
+echo "examples: $runs runs, all exit status 0; reports in $out/"

@@ -4,7 +4,7 @@
 # used in a branch, fails the run. Uses the default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-NEED_VALGRIND=1 tools/setup.sh
+tools/setup.sh memcheck
 cmake --preset default >/dev/null
 cmake --build --preset default --target pot_const pot_multi pot_linear elastic2d >/dev/null
 work=$(mktemp -d)

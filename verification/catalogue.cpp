@@ -6,8 +6,16 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "geometry/arc_points.hpp"
+#include "geometry/graded_side.hpp"
+#include "geometry/subdivided_polygon.hpp"
+
 namespace bem_verify {
 namespace {
+
+using geometry::arc_points;
+using geometry::graded_side;
+using geometry::subdivided_polygon;
 
 constexpr double kPi = std::numbers::pi;
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "verification/geometry.hpp"
+#include "geometry/point.hpp"
 
 namespace bem_verify {
+
+using geometry::Point;
 
 // A harmonic function u and its gradient.
 struct PotentialField {

@@ -1,6 +1,7 @@
 // Writes the input file text of each program for a verification problem.
 // In: a problem. Out: the text, boundary data taken from the exact solution
-// at the nodes (constant elements) or element ends (linear elements).
+// at the nodes (constant elements) or element ends (linear elements), written
+// by the problem_files writers.
 #pragma once
 
 #include <string>

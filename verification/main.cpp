@@ -1,8 +1,5 @@
-// bem_verify: runs the verification studies through the real programs and
-// prints their error tables (Markdown) on standard output.
-// Usage: bem_verify BUILD_DIR [ID_PREFIX]
-//   BUILD_DIR  a build directory of this project (the programs are found in it)
-//   ID_PREFIX  only the studies whose id begins with it (e.g. "elastic/")
+// bem_verify: runs the verification studies through the programs' own
+// stages and prints their error tables (Markdown) on standard output.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -10,10 +7,32 @@
 #include <iostream>
 #include <string>
 
+#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/messages.hpp"
 #include "verification/catalogue.hpp"
 #include "verification/tables.hpp"
 
 namespace {
+
+const char* const kHelp =
+    "Usage: bem_verify [OPTION]... [ID_PREFIX]\n"
+    "Run the verification studies (problems with known exact solutions, each\n"
+    "at several element counts) through the solvers' own stages and print the\n"
+    "error tables in Markdown on standard output. With ID_PREFIX only the\n"
+    "studies whose id begins with it (e.g. \"elastic/\").\n"
+    "\n"
+    "  -h, --help     display this help and exit\n"
+    "  -V, --version  output version information and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0   every run ended normally\n"
+    "  1   a scratch file could not be used\n"
+    "  2   a run did not end with status 0\n"
+    "  64  wrong command line\n"
+    "\n"
+    "Example:\n"
+    "  bem_verify > verification/RESULTS.md\n";
 
 const char* const kPreamble =
     "# Verification results\n\n"
@@ -28,13 +47,25 @@ const char* const kPreamble =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: bem_verify BUILD_DIR [ID_PREFIX]\n";
-        return 1;
+    std::string prefix;
+    int names = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (cli::is_help_option(argv[i])) return cli::print_help(kHelp);
+        if (cli::is_version_option(argv[i])) {
+            cli::print_version("bem_verify");
+            return cli::kExitSuccess;
+        }
+        if (argument.size() > 1 && argument[0] == '-') {
+            return cli::usage_error("bem_verify", "unknown option '%s'", argv[i]);
+        }
+        prefix = argument;
+        ++names;
     }
-    const std::string prefix = argc == 3 ? argv[2] : "";
+    if (names > 1) return cli::usage_error("bem_verify", "expected at most one study id prefix");
+    // The tables go to standard output; the programs' own diagnoses are not part of them.
+    cli::set_quiet(true);
     try {
-        const bem_verify::ProgramPaths paths = bem_verify::paths_in_build(argv[1]);
         std::string scratch_template = (std::filesystem::temp_directory_path() / "bem_verify.XXXXXX").string();
         if (mkdtemp(scratch_template.data()) == nullptr) {
             std::cerr << "bem_verify: cannot create a scratch folder\n";
@@ -45,7 +76,7 @@ int main(int argc, char** argv) {
         int failures = 0;
         for (const bem_verify::Study& study : bem_verify::all_studies()) {
             if (study.id.rfind(prefix, 0) != 0) continue;
-            const bem_verify::StudyResult result = bem_verify::run_study(study, paths, scratch);
+            const bem_verify::StudyResult result = bem_verify::run_study(study, scratch);
             for (const auto& level : result.levels) failures += level.status != 0;
             std::cout << bem_verify::study_table(study, result) << std::flush;
         }

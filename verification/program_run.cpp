@@ -1,15 +1,13 @@
-// Program runs through the console dialogue, with fork and exec.
 #include "verification/program_run.hpp"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "elastostatics/run_stages.hpp"
+#include "potential_constant/run_stages.hpp"
+#include "potential_linear/run_stages.hpp"
 
 namespace bem_verify {
 namespace {
@@ -27,43 +25,30 @@ void write_all(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+// The programs' arrays, as their drivers own them.
+potential_constant::Workspace constant_workspace;
+potential_linear::Workspace linear_workspace;
+elastostatics::Workspace elastic_workspace;
+
 }  // namespace
 
-ProgramPaths paths_in_build(const std::string& build_dir) {
-    // Absolute, since each run starts in its scratch folder.
-    const std::string b = std::filesystem::absolute(build_dir).lexically_normal().string();
-    return {b + "/potential_constant/pot_const", b + "/potential_constant/pot_multi",
-            b + "/potential_linear/pot_linear", b + "/elastostatics/elastic2d"};
-}
-
-RunOutcome run_program(const std::string& program, const std::string& dir, const std::string& input_text) {
-    write_all(dir + "/in.dat", input_text);
-    write_all(dir + "/answers.txt", "in.dat\nout.txt\n");
-    std::remove((dir + "/out.txt").c_str());
-
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        // Child: only async-signal-safe calls from here on.
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        const int in = open("answers.txt", O_RDONLY);
-        const int out = open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open("errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0) _exit(127);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int wstatus = 0;
-    if (waitpid(pid, &wstatus, 0) != pid) throw std::runtime_error("waitpid failed");
-
+RunOutcome run_program(problem_files::Program program, const std::string& dir, const std::string& input_text) {
+    using problem_files::Program;
+    const cli::RunFiles files{dir + "/in.dat", dir + "/out.txt", true};
+    write_all(files.input_name, input_text);
+    std::remove(files.output_name.c_str());
     RunOutcome r;
-    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    r.report = read_all(dir + "/out.txt");
-    r.console = read_all(dir + "/console.txt");
-    r.errors = read_all(dir + "/errors.txt");
+    switch (program) {
+        case Program::pot_const:
+            r.status = potential_constant::run_stages(potential_constant::kPotConst, constant_workspace, files);
+            break;
+        case Program::pot_multi:
+            r.status = potential_constant::run_stages(potential_constant::kPotMulti, constant_workspace, files);
+            break;
+        case Program::pot_linear: r.status = potential_linear::run_stages(linear_workspace, files); break;
+        case Program::elastic2d: r.status = elastostatics::run_stages(elastic_workspace, files); break;
+    }
+    r.report = read_all(files.output_name);
     return r;
 }
 

@@ -8,16 +8,6 @@
 
 namespace bem_verify {
 
-const char* program_name(Program p) {
-    switch (p) {
-        case Program::pot_const: return "pot_const";
-        case Program::pot_multi: return "pot_multi";
-        case Program::pot_linear: return "pot_linear";
-        case Program::elastic2d: return "elastic2d";
-    }
-    return "?";
-}
-
 std::string input_text(const Study& study, int level) {
     switch (study.program) {
         case Program::pot_const: return constant_element_input(study.potential(level), false);
@@ -28,18 +18,11 @@ std::string input_text(const Study& study, int level) {
     throw std::logic_error("unknown program");
 }
 
-StudyResult run_study(const Study& study, const ProgramPaths& paths, const std::string& scratch_dir) {
-    const std::string* program = nullptr;
-    switch (study.program) {
-        case Program::pot_const: program = &paths.pot_const; break;
-        case Program::pot_multi: program = &paths.pot_multi; break;
-        case Program::pot_linear: program = &paths.pot_linear; break;
-        case Program::elastic2d: program = &paths.elastic2d; break;
-    }
+StudyResult run_study(const Study& study, const std::string& scratch_dir) {
     StudyResult result;
     for (int level : study.levels) {
         LevelResult r;
-        const RunOutcome run = run_program(*program, scratch_dir, input_text(study, level));
+        const RunOutcome run = run_program(study.program, scratch_dir, input_text(study, level));
         r.status = run.status;
         if (study.program == Program::elastic2d) {
             const ElasticProblem p = study.elastic(level);

@@ -1,5 +1,5 @@
 // A convergence study: one problem family at several element counts, run
-// through the real program. In: the family and the program paths. Out: the
+// through the real program's stages. In: the family. Out: the
 // largest errors per element count, and the observed orders between them.
 #pragma once
 
@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "problem_files/program.hpp"
 #include "verification/problems.hpp"
 #include "verification/program_run.hpp"
 #include "verification/report_reader.hpp"
 
 namespace bem_verify {
 
-enum class Program { pot_const, pot_multi, pot_linear, elastic2d };
-
-const char* program_name(Program p);
+using problem_files::Program;
+using problem_files::program_name;
 
 struct Study {
     std::string id;           // short handle, e.g. "const/square/saddle/dirichlet"
@@ -45,7 +45,7 @@ std::string input_text(const Study& study, int level);
 
 // Runs every level in `scratch_dir` (which must exist). A run that does
 // not end with status 0 keeps its status and unmeasured errors.
-StudyResult run_study(const Study& study, const ProgramPaths& paths, const std::string& scratch_dir);
+StudyResult run_study(const Study& study, const std::string& scratch_dir);
 
 // The order p of e ~ N^-p between two runs; kNotMeasured when either error
 // is not measured or not positive.

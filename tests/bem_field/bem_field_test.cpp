@@ -121,7 +121,7 @@ TEST(BemFieldRefusals, InputAndPointsFileRefusedWithStatusOne) {
     Command c = run_in(dir, {"pot_const", "in.dat", "--totals"});
     EXPECT_EQ(c.status, 1);
     // The program's own reading refuses it, in its words.
-    EXPECT_NE(c.err.find("in.dat:5: expected the y coordinate of point 3, found \"1.2.3\"\n"), std::string::npos) << c.err;
+    EXPECT_EQ(c.err, "bem_field: in.dat:5: expected the y coordinate of point 3, found \"1.2.3\"\n");
     EXPECT_EQ(c.out, "");
 
     c = run_in(dir, {"pot_multi", "none.dat", "--totals"});
@@ -144,7 +144,7 @@ TEST(BemFieldRefusals, SingularSystemIsRefusedWithStatusTwoAndNoMap) {
     const Command c = run_in(dir, {"elastic2d", "tiny.inp", "--grid", "5", "5", "-o", "map.svg", "--vtk", "map.vti",
                                    "--csv", "map.csv", "--totals"});
     EXPECT_EQ(c.status, 2);
-    EXPECT_EQ(c.out, "Singularity in Row 1 1");
+    EXPECT_EQ(c.out, "Singularity in Row 1 1\n");
     EXPECT_EQ(c.err, "");
     for (const char* f : {"map.svg", "map.vti", "map.csv"}) EXPECT_FALSE(bem_test::file_exists(dir + "/" + f)) << f;
 }
@@ -225,25 +225,6 @@ TEST(BemFieldTotals, TableOfTheAnnulus) {
     EXPECT_NEAR(total, 0.0, 0.01);
 }
 
-// The bytes of a base64 text.
-std::string from_base64(const std::string& text) {
-    const std::string table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    unsigned buffer = 0;
-    int bits = 0;
-    for (const char c : text) {
-        const size_t v = table.find(c);
-        if (v == std::string::npos) continue;
-        buffer = (buffer << 6) | static_cast<unsigned>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buffer >> bits) & 0xffu);
-        }
-    }
-    return out;
-}
-
 bool well_formed_xml(const std::string& path) {
     return std::system(("xmllint --noout '" + path + "' 2>/dev/null").c_str()) == 0;
 }
@@ -276,20 +257,20 @@ TEST(BemFieldPictures, MapAndImageDataOfTheAnnulusAgreeWithTheCsv) {
     EXPECT_TRUE(well_formed_xml(dir + "/map.vti"));
     EXPECT_NE(vti.find("<ImageData WholeExtent=\"0 20 0 16 0 0\" Origin=\"-2 -2 0\" Spacing=\"0.2 0.25 1\">"),
               std::string::npos);
-    for (const char* name : {"u", "qx", "qy"}) {
-        EXPECT_NE(vti.find("<DataArray type=\"Float64\" Name=\"" + std::string(name) + "\" format=\"binary\">"),
-                  std::string::npos)
+    for (const char* name : {"u", "qx", "qy", "inside"}) {
+        EXPECT_NE(vti.find("<DataArray type=\"Float64\" Name=\"" + std::string(name) + "\""), std::string::npos)
             << name;
     }
-    const size_t at = vti.find("Name=\"inside\" format=\"binary\">");
+    // The mask, one value a line, as the CSV has it.
+    const size_t at = vti.find("Name=\"inside\"");
     ASSERT_NE(at, std::string::npos);
-    const size_t from = vti.find('>', at) + 1;
-    const std::string bytes = from_base64(vti.substr(from, vti.find('<', from) - from));
-    ASSERT_EQ(bytes.size(), 4u + 21u * 17u);  // the byte count, then one byte a point
+    std::istringstream mask(vti.substr(vti.find('\n', at) + 1));
     int inside = 0;
     for (size_t p = 0; p < 21u * 17u; ++p) {
-        EXPECT_EQ(bytes[4 + p] == 1 ? "1" : "0", rows[p + 1][2]) << p;
-        inside += bytes[4 + p];
+        std::string v;
+        ASSERT_TRUE(std::getline(mask, v));
+        EXPECT_EQ(v, rows[p + 1][2]) << p;
+        inside += v == "1" ? 1 : 0;
         // The hole (r < 1) and the corners (r > 2) are outside.
         const double r = std::hypot(std::stod(rows[p + 1][0]), std::stod(rows[p + 1][1]));
         if (r < 0.9 || r > 2.01) {

@@ -2,8 +2,6 @@
 // from small problems given here, and on the shared samples. The SVG and VTK
 // files are checked through an XML parser (xmllint's XPath).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +23,8 @@ struct Command {
 
 // Runs argv[0] (looked up on PATH) with the arguments, console into strings.
 Command run(const std::vector<std::string>& argv) {
-    const std::string dir = bem_test::make_work_dir();
-    const std::string out = dir + "/stdout", err = dir + "/stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(127);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return Command{WIFEXITED(status) ? WEXITSTATUS(status) : -1, bem_test::read_file(out), bem_test::read_file(err)};
+    const bem_test::ProgramRun r = bem_test::run_command(argv, "");
+    return Command{r.exit_status, r.out, r.err};
 }
 
 bool have_xmllint() { return run({"xmllint", "--version"}).status == 0; }
@@ -406,7 +392,7 @@ TEST(BemPlot, DeformedPlateStretchesAwayFromTheHeldSide) {
 TEST(BemPlot, SamplesOfEveryProgram) {
     XMLLINT_OR_SKIP();
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no shared samples";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     struct Case {
         const char* file;
         const char* program;
@@ -447,22 +433,27 @@ TEST(BemPlot, CommandLine) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
+        int status;
         const char* message;
     };
     const Case refused[] = {
-        {"no report", {kBemPlot}, "no report given"},
-        {"unknown option", {kBemPlot, dir + "/run.out", "--png"}, "unknown option --png"},
-        {"-o without a name", {kBemPlot, dir + "/run.out", "-o"}, "-o needs a file name"},
-        {"missing file", {kBemPlot, dir + "/none.out"}, "cannot open"},
-        {"an input file", {kBemPlot, dir + "/in.dat", "-o", dir + "/x.svg"}, "no echo of the extreme points"},
-        {"unwritable output", {kBemPlot, dir + "/run.out", "-o", dir + "/no/such/dir/x.svg"}, "cannot write"},
+        {"no report", {kBemPlot}, 64, "bem_plot: no report given; try 'bem_plot --help'\n"},
+        {"unknown option", {kBemPlot, dir + "/run.out", "--png"}, 64,
+         "bem_plot: unknown option '--png'; try 'bem_plot --help'\n"},
+        {"-o without a name", {kBemPlot, dir + "/run.out", "-o"}, 64, "-o needs a file name"},
+        {"missing file", {kBemPlot, dir + "/none.out"}, 1, "cannot open"},
+        {"an input file", {kBemPlot, dir + "/in.dat", "-o", dir + "/x.svg"}, 1, "no echo of the extreme points"},
+        {"unwritable output", {kBemPlot, dir + "/run.out", "-o", dir + "/no/such/dir/x.svg"}, 1, "cannot write"},
     };
     for (const Case& c : refused) {
         const Command r = run(c.args);
-        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
     }
     EXPECT_FALSE(bem_test::file_exists(dir + "/x.svg"));
+    const Command version = run({kBemPlot, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("bem_plot (bem2d) ", 0), 0u) << version.out;
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ std::string sample(const std::string& name) {
     return bem_test::read_file(dir + "/" + name);
 }
 
-#define SAMPLE_OR_SKIP(var, name)                                 \
-    const std::string var = sample(name);                         \
-    if (var.empty()) GTEST_SKIP() << "no sample " << name
+// NOLINTBEGIN(bugprone-macro-parentheses): var names the declared string.
+#define SAMPLE_OR_SKIP(var, name)         \
+    const std::string var = sample(name); \
+    if (var.empty()) GTEST_SKIP() << "needs the sample " << (name) << " in ../shared/conformance beside the project"
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST(ReadReport, TwoBoundariesOfPotMulti) {
     SAMPLE_OR_SKIP(text, "pot_multi_hole.out");
@@ -112,7 +114,7 @@ TEST(ReadReport, TitlesOfAnyLength) {
     for (const Case& c : {Case{"pot_const_title0.out", 0}, Case{"pot_const_title99.out", 99},
                           Case{"pot_const_title103.out", 99}}) {
         const std::string text = sample(c.file);
-        if (text.empty()) GTEST_SKIP() << "no sample " << c.file;
+        if (text.empty()) GTEST_SKIP() << "needs the sample " << c.file << " in ../shared/conformance beside the project";
         const bem_plot::ReadOutcome o = bem_plot::read_report(text);
         ASSERT_TRUE(o.ok) << c.file << ": " << o.error;
         EXPECT_EQ(o.report.program, Program::pot_const) << c.file;

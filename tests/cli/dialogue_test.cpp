@@ -14,8 +14,8 @@ std::string title_of(const std::string& text, int* next_line = nullptr) {
     std::FILE* file = std::tmpfile();
     std::fputs(text.c_str(), file);
     std::rewind(file);
-    bem::TitleBuffer title;
-    const int line = bem::read_title(file, title);
+    cli::TitleBuffer title;
+    const int line = cli::read_title(file, title);
     if (next_line != nullptr) *next_line = line;
     std::fclose(file);
     return title;
@@ -45,7 +45,7 @@ TEST(RunDialogue, TitleStopsAfter99Characters) {
 
 TEST(RunDialogue, RuleRowIsEightyAsterisks) {
     std::FILE* file = std::tmpfile();
-    bem::write_rule_row(file, " \n");
+    cli::write_rule_row(file, " \n");
     std::rewind(file);
     char text[100] = {};
     ASSERT_NE(std::fgets(text, sizeof text, file), nullptr);
@@ -62,14 +62,14 @@ TEST(RunDialogue, OutputThatNamesTheInputIsRefusedBeforeItIsEmptied) {
         std::FILE* in = nullptr;
         std::FILE* out = nullptr;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(bem::open_run_files("prog", input, output, in, out)) << output;
+        EXPECT_FALSE(cli::open_run_files("prog", input, output, in, out)) << output;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find("is the input file"), std::string::npos) << message;
         EXPECT_EQ(bem_test::read_file(input), "title\n1 0\n");
     }
     std::FILE* in = nullptr;
     std::FILE* out = nullptr;
-    ASSERT_TRUE(bem::open_run_files("prog", input, dir + "/out.txt", in, out));
+    ASSERT_TRUE(cli::open_run_files("prog", input, dir + "/out.txt", in, out));
     std::fclose(in);
     std::fclose(out);
     std::filesystem::remove_all(dir);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/messages.hpp"
+
 namespace {
 
 // A reader over the given text, as if the title had taken line 1.
@@ -14,7 +16,7 @@ struct TextInput {
     explicit TextInput(const std::string& text) : file(std::tmpfile()), reader{} {
         std::fputs(text.c_str(), file);
         std::rewind(file);
-        reader = bem::start_reading(file, "prog", "in.dat", 2);
+        reader = bem::start_reading(file, 2);
     }
     ~TextInput() { std::fclose(file); }
 };
@@ -68,6 +70,7 @@ TEST(InputReader, RefusesWhatAFormattedReadWouldMisread) {
             EXPECT_EQ(value, 7.0f) << c.text;
         }
         EXPECT_FALSE(ok) << c.text;
+        cli::print_refusal("prog", "in.dat", input.reader.refusal);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.text;
     }
 }
@@ -93,6 +96,7 @@ TEST(InputReader, ReadsNumbersAcrossLinesAndCountsLines) {
     // The end of the file is reported on the last line that held a number.
     testing::internal::CaptureStderr();
     EXPECT_FALSE(bem::read_real(input.reader, x, "the value of node", 9));
+    cli::print_refusal("prog", "in.dat", input.reader.refusal);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "prog: in.dat:5: expected the value of node 9, found the end of the file\n");
 }
@@ -108,12 +112,13 @@ TEST(InputReader, DecimalConversionIsTheNearestSingle) {
     EXPECT_EQ(c, 16777216.0f);
 }
 
-TEST(InputReader, GeometryMessagesNameTheFileWithOrWithoutALine) {
+TEST(InputReader, GeometryMessagesNameTheFileWithoutALine) {
     testing::internal::CaptureStderr();
-    bem::report_input_error("prog", "in.dat", 0, "element %d has zero length", 4);
-    bem::report_input_error("prog", "in.dat", 3, "last node %d", 2);
+    cli::print_refusal("prog", "in.dat", bem::zero_length_refusal(4, 4, 1));
+    cli::print_refusal("prog", "in.dat", bem::on_gauss_point_refusal("interior point", 2, 7));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "prog: in.dat: element 4 has zero length\nprog: in.dat:3: last node 2\n");
+              "prog: in.dat: element 4 has zero length: points 4 and 1 coincide\n"
+              "prog: in.dat: interior point 2 lies on a Gauss point of element 7\n");
 }
 
 }  // namespace

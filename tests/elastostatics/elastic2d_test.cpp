@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kProgramPath = PROGRAM_PATH;
+const std::string kProgramPath = ELASTIC2D_PATH;
 const std::string kData = ELASTOSTATICS_TEST_DATA;
 
 const std::string kConsole =
@@ -49,7 +49,7 @@ const std::string& small_square() {
 
 TEST(Elastic2d, ConformanceSamplesAreReproducedByteForByte) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no conformance samples";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     for (const char* name : {"elastic2d_tension_displ", "elastic2d_tension_mixed"}) {
         const std::string base = dir + "/" + name;
         const Outcome o = run_with(bem_test::read_file(base + ".inp"));
@@ -102,15 +102,15 @@ TEST(Elastic2d, OnlyTheSignOfACodeCounts) {
     EXPECT_NE(o.output.find(" 1 \t     0.0000 \t\t  2 \t     0.0000 \t\t -1\n"), std::string::npos);
 }
 
-TEST(Elastic2d, NamesAreCutAfterTwelveCharacters) {
+TEST(Elastic2d, NamesLongerThanTwelveCharactersAreTakenWhole) {
     const std::string dir = bem_test::make_work_dir();
-    bem_test::write_file(dir + "/abcdefghijkl", small_square());
-    const bem_test::ProgramRun run = bem_test::run_program(kProgramPath, dir, "abcdefghijklmnop.out\nout.txt\n");
+    bem_test::write_file(dir + "/abcdefghijklmnop.inp", small_square());
+    const bem_test::ProgramRun run =
+        bem_test::run_program(kProgramPath, dir, "abcdefghijklmnop.inp\ntension_run1.out\n");
     EXPECT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out, kConsole);
-    // The characters after the twelfth answer the second prompt.
-    EXPECT_EQ(bem_test::read_file(dir + "/mnop.out"), bem_test::read_file(kData + "/small_square.out"));
-    EXPECT_FALSE(bem_test::file_exists(dir + "/out.txt"));
+    EXPECT_EQ(bem_test::read_file(dir + "/tension_run1.out"), bem_test::read_file(kData + "/small_square.out"));
+    EXPECT_FALSE(bem_test::file_exists(dir + "/tension_run1"));
     std::filesystem::remove_all(dir);
 }
 
@@ -164,6 +164,10 @@ struct BadInput {
     std::string input;
     const char* message;  // standard error, whole
 };
+
+// Test names stay the same in every build: the case is shown by its name,
+// not as bytes.
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 class Refused : public testing::TestWithParam<BadInput> {};
 

@@ -12,6 +12,7 @@
 #include "elastostatics/check_geometry.hpp"
 #include "elastostatics/element_geometry.hpp"
 #include "elastostatics/evaluate_interior.hpp"
+#include "elastostatics/workspace.hpp"
 #include "common/solve_system.hpp"
 
 namespace {
@@ -20,17 +21,8 @@ using namespace elastostatics;
 
 constexpr double kPi = 3.14159265358979;
 
-struct Problem {
-    ProblemModel model;
-    PointVector point_x, point_y;
-    NodeVector mid_x, mid_y;
-    UnknownCodes code;
-    UnknownVector bc_value, rhs;
-    SystemMatrix matrix_g, matrix_h;
-    InteriorVector int_x, int_y;
-    InteriorDisplacements int_disp;
-    InteriorStresses int_stress;
-};
+// The driver's arrays.
+using Problem = Workspace;
 
 Problem& fresh_problem(float mu, float nu) {
     static Problem p;
@@ -134,7 +126,7 @@ void add_interior(Problem& p, double x, double y) {
 
 // The stages of a run after the reading; true when the system was solved.
 bool solve(Problem& p) {
-    EXPECT_TRUE(check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y));
+    EXPECT_FALSE(check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused);
     assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs,
                     p.code);
     float det = 0;
@@ -207,6 +199,10 @@ struct FieldCase {
     bool mixed;  // tractions on the sides x > 0.99 or y > 0.99 of the unrotated square
     double centre_bound, displacement_bound, stress_bound;
 };
+
+// Test names stay the same in every build: the case is shown by its name,
+// not as bytes.
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class FullRun : public testing::TestWithParam<FieldCase> {};
 

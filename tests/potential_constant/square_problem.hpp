@@ -3,21 +3,14 @@
 
 #include <functional>
 
-#include "potential_constant/problem_model.hpp"
+#include "potential_constant/workspace.hpp"
 
 namespace pc_test {
 
 using namespace potential_constant;
 
 // The driver's arrays, static in the programs; one set per test.
-struct Arrays {
-    ProblemCounts counts{};
-    PointVector point_x{}, point_y{};
-    NodeVector mid_x{}, mid_y{}, bc_value{}, rhs{};
-    CodeArray code{};
-    Matrix matrix_g{}, matrix_h{};
-    InteriorVector int_x{}, int_y{}, int_u{}, int_qx{}, int_qy{};
-};
+using Arrays = Workspace;
 
 // The square [0, side]^2 traversed anticlockwise from the origin with
 // per_side elements on each side.

@@ -7,6 +7,7 @@
 #include "tests/support/allocation_counter.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
+#include "potential_linear/workspace.hpp"
 #include "common/solve_system.hpp"
 
 namespace {
@@ -30,17 +31,8 @@ struct NodeSides {
     char pre, post;
 };
 
-struct Problem {
-    RunState state;
-    PointVector point_x, point_y;
-    EndCodes code;
-    EndVector bc_value;
-    NodeVector rhs;
-    MatrixH matrix_h;
-    MatrixG matrix_g;
-    InteriorVector int_x, int_y, int_u, int_qx, int_qy;
-    float det;
-};
+// The driver's arrays.
+using Problem = Workspace;
 
 Problem& problem() {
     static Problem p;

@@ -16,7 +16,7 @@ namespace {
 using RunResult = bem_test::InputRun;
 
 RunResult run_with_input(const std::string& input, const std::string& answers = "in.dat\nout.txt\n") {
-    return bem_test::run_on_input(PROGRAM_PATH, input, answers);
+    return bem_test::run_on_input(POT_LINEAR_PATH, input, answers);
 }
 
 const char* const kConsole =
@@ -26,7 +26,7 @@ const char* const kConsole =
 
 TEST(PotLinearConformance, SquareWithUEqualToX) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "no conformance samples";
+    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
     const RunResult run = run_with_input(bem_test::read_file(dir + "/pot_linear_u_x.inp"));
     EXPECT_EQ(run.run.exit_status, 0);
     EXPECT_EQ(run.run.err, "");

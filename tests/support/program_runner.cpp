@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace bem_test {
 
@@ -35,7 +36,7 @@ void write_file(const std::string& path, const std::string& text) {
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
-ProgramRun run_program(const std::string& program, const std::string& work_dir,
+ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir,
                        const std::string& input) {
     // The program's console goes through files, so that nothing can block.
     const std::string scratch = make_work_dir();
@@ -50,11 +51,15 @@ ProgramRun run_program(const std::string& program, const std::string& work_dir,
         const int in_fd = open(in_path.c_str(), O_RDONLY);
         const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in_fd < 0 || out_fd < 0 || err_fd < 0 || chdir(work_dir.c_str()) != 0) _exit(127);
+        if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(127);
+        if (!work_dir.empty() && chdir(work_dir.c_str()) != 0) _exit(127);
         dup2(in_fd, 0);
         dup2(out_fd, 1);
         dup2(err_fd, 2);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
         _exit(127);
     }
     int status = 0;
@@ -63,6 +68,11 @@ ProgramRun run_program(const std::string& program, const std::string& work_dir,
                    read_file(err_path)};
     std::filesystem::remove_all(scratch);
     return run;
+}
+
+ProgramRun run_program(const std::string& program, const std::string& work_dir,
+                       const std::string& input) {
+    return run_command({program}, work_dir, input);
 }
 
 InputRun run_on_input(const std::string& program, const std::string& input, const std::string& answers) {

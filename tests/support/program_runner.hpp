@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bem_test {
 
@@ -15,6 +16,13 @@ struct ProgramRun {
 // A fresh, empty directory under the system's temporary directory.
 std::string make_work_dir();
 
+// A command (argv[0] a path, or a name looked up on PATH) with its
+// arguments, standard input from the given text, in work_dir ("" for the
+// test's own working directory).
+ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir,
+                       const std::string& input = "");
+
+// The program with no arguments: the dialogue, answered from input.
 ProgramRun run_program(const std::string& program, const std::string& work_dir,
                        const std::string& input);
 

@@ -26,7 +26,7 @@ StudyResult run(const std::string& id, std::vector<int> levels) {
     Study s = find_study(id);
     s.levels = std::move(levels);
     const std::string dir = scratch_dir();
-    StudyResult r = run_study(s, paths_in_build(BEM_BUILD_DIR), dir);
+    StudyResult r = run_study(s, dir);
     std::filesystem::remove_all(dir);
     for (const LevelResult& l : r.levels) EXPECT_EQ(l.status, 0) << id << " N = " << l.elements;
     return r;

@@ -92,15 +92,6 @@ TEST(ExactFields, UniformStressDisplacementHasThePlaneStrainStrains) {
     EXPECT_DOUBLE_EQ(s.displacement({1.0, 2.0}).y, 1.0 * 1.5);
 }
 
-TEST(Geometry, CornersAreTheSharpTurnsOnly) {
-    const auto square = elements_of({subdivided_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {2, 2, 2, 2})});
-    ASSERT_EQ(square.size(), 8u);
-    for (const Element& e : square) EXPECT_EQ(e.end_is_corner, e.index % 2 == 1) << e.index;
-    EXPECT_DOUBLE_EQ(square[2].normal.x, 1.0);  // right side, outward
-    const auto octagon = elements_of({arc_points({0, 0}, 1.0, 0.0, 2.0 * std::numbers::pi, 8)});
-    for (const Element& e : octagon) EXPECT_FALSE(e.start_is_corner);
-}
-
 // The whole file of a four-element square, worked by hand: u = x^2 - y^2
 // at the mid-points (0.5,0), (1,0.5), (0.5,1), (0,0.5).
 TEST(InputFiles, ConstantElementFileOfASquare) {

@@ -1,0 +1,28 @@
+# bem_install_program(TARGET "one-line description"): the program goes to
+# bin/, and its man page, made at build time by help2man from the
+# program's own --help and --version texts, to share/man/man1/.
+find_program(BEM_HELP2MAN help2man)
+if(NOT BEM_HELP2MAN)
+  message(STATUS "help2man not found: no man pages (tools/setup.sh installs it)")
+endif()
+
+add_custom_target(bem_man_pages ALL)
+
+function(bem_install_program target description)
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(NOT BEM_HELP2MAN OR BEM_FUZZ)
+    return()
+  endif()
+  set(page ${PROJECT_BINARY_DIR}/man/${target}.1)
+  add_custom_command(
+    OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${BEM_HELP2MAN} --no-info --section=1 --source=bem2d "--name=${description}"
+            --output=${page} $<TARGET_FILE:${target}>
+    DEPENDS ${target}
+    COMMENT "Man page of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_man_page DEPENDS ${page})
+  add_dependencies(bem_man_pages ${target}_man_page)
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()

@@ -1,0 +1,11 @@
+// What pot_linear shows on its console: the dialogue and the help text.
+#pragma once
+
+#include "cli/dialogue.hpp"
+
+namespace potential_linear {
+
+extern const cli::DialogueTexts kDialogue;
+extern const char* const kHelp;
+
+}  // namespace potential_linear

@@ -1,0 +1,54 @@
+#include "potential_linear/run_stages.hpp"
+
+#include <cstdio>
+
+#include "cli/dialogue.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/messages.hpp"
+#include "common/solve_system.hpp"
+#include "potential_linear/assemble_system.hpp"
+#include "potential_linear/check_geometry.hpp"
+#include "potential_linear/evaluate_interior.hpp"
+#include "potential_linear/read_problem.hpp"
+#include "potential_linear/write_results.hpp"
+
+namespace potential_linear {
+
+int run_stages(Workspace& ws, const cli::RunFiles& files) {
+    RunState& state = ws.state;
+    state.input_name = files.input_name;
+    state.output_name = files.output_name;
+    const char* file = state.input_name.c_str();
+
+    std::FILE* input = nullptr;
+    std::FILE* output = nullptr;
+    if (!cli::open_run_files(kProgram, state.input_name, state.output_name, input, output)) {
+        return cli::kExitRefused;
+    }
+    const cli::Refusal read =
+        read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code, ws.bc_value);
+    if (read.refused) cli::print_refusal(kProgram, file, read);
+    std::fclose(input);
+    const bool echoed = cli::close_output(kProgram, state.output_name, output);
+    if (read.refused || !echoed) return cli::kExitRefused;
+
+    const cli::Refusal geometry = check_geometry(state, ws.point_x, ws.point_y, ws.int_x, ws.int_y);
+    if (geometry.refused) {
+        cli::print_refusal(kProgram, file, geometry);
+        return cli::kExitRefused;
+    }
+    assemble_system(state, ws.point_x, ws.point_y, ws.matrix_g, ws.matrix_h, ws.rhs, ws.bc_value, ws.code);
+    const bool solved =
+        bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
+    // On the command line the message ends its line, as a message should.
+    if (!solved && files.from_arguments) std::fputc('\n', stdout);
+    evaluate_interior(state, ws.rhs, ws.bc_value, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_u,
+                      ws.int_qx, ws.int_qy);
+    if (!write_results(state, ws.point_x, ws.point_y, ws.rhs, ws.bc_value, ws.int_x, ws.int_y, ws.int_u,
+                       ws.int_qx, ws.int_qy)) {
+        return cli::kExitRefused;
+    }
+    return solved ? cli::kExitSuccess : cli::kExitSingular;
+}
+
+}  // namespace potential_linear

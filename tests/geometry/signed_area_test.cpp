@@ -1,0 +1,25 @@
+// Signed area and orientation of closed boundaries.
+#include <gtest/gtest.h>
+
+#include "geometry/boundary.hpp"
+#include "geometry/is_anticlockwise.hpp"
+#include "geometry/signed_area.hpp"
+
+namespace geometry {
+namespace {
+
+TEST(SignedArea, KnownPolygonsInBothSenses) {
+    // The L-shape [0,2]^2 without [1,2]^2: area 3.
+    const Boundary l_shape = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    EXPECT_DOUBLE_EQ(signed_area(l_shape), 3.0);
+    EXPECT_TRUE(is_anticlockwise(l_shape));
+    const Boundary reversed(l_shape.rbegin(), l_shape.rend());
+    EXPECT_DOUBLE_EQ(signed_area(reversed), -3.0);
+    EXPECT_FALSE(is_anticlockwise(reversed));
+    // A triangle away from the origin: base 4, height 3.
+    EXPECT_DOUBLE_EQ(signed_area({{10, 10}, {14, 10}, {12, 13}}), 6.0);
+    EXPECT_FALSE(is_anticlockwise({{0, 0}, {1, 1}, {2, 2}}));  // degenerate
+}
+
+}  // namespace
+}  // namespace geometry
