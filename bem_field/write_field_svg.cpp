@@ -66,7 +66,9 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     const double w = g.xmax - g.xmin;
     const double h = g.ymax - g.ymin;
     Frame f{g.xmin, g.ymax, kPlotSize / std::max(w, h)};
-    const double width = 2 * kMargin + w * f.scale + kBarWidth;
+    // Wide enough for the title too, at about 7.5 pixels a character of 15-pixel text.
+    const double width = std::max(2 * kMargin + w * f.scale + kBarWidth,
+                                  2 * kMargin + 7.5 * static_cast<double>(title.size()));
     const double height = kTitleHeight + h * f.scale + kMargin;
     const auto stride = static_cast<size_t>(field.stride);
     const auto nx = static_cast<size_t>(g.nx);

@@ -37,4 +37,8 @@ std::vector<AccuracyCase> accuracy_cases(const std::string& scratch);
 // The table as Markdown.
 std::string accuracy_table(const std::vector<AccuracyCase>& cases);
 
+// Some of them as a log-log plot (SVG): value and gradient errors against
+// the distance, dashed for the four-point rule, solid for bem_field.
+std::string accuracy_plot(const std::vector<AccuracyCase>& cases);
+
 }  // namespace bem_field_test
