@@ -91,7 +91,7 @@ const int kAll = static_cast<int>(std::thread::hardware_concurrency());
 
 }  // namespace
 
-BENCHMARK(BM_PotConstGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PotConstGrid)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PotLinearGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Elastic2dGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PotConstPoint);
