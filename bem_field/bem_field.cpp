@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         }
         if (!o.svg.empty()) {
             const int q = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
-                                             : quantity_index(o.program, o.quantity);
+                                             : quantity_index(boundary.family, o.quantity);
             if (!write_file(o.svg, write_field_svg(boundary, grid, field, q, title_of(o.input)))) {
                 return cli::kExitRefused;
             }

@@ -46,14 +46,6 @@ std::string text(const char* format, const char* a, const char* b = "") {
 
 }  // namespace
 
-int quantity_index(problem_files::Program program, const std::string& name) {
-    const Family f = family_of(program);
-    for (int i = 0; i < quantity_count(f); ++i) {
-        if (name == quantity_name(f, i)) return i;
-    }
-    return -1;
-}
-
 Options parse_command_line(int argc, char** argv) {
     Options o;
     int positional = 0;
@@ -169,7 +161,7 @@ Options parse_command_line(int argc, char** argv) {
         o.error = "--csv needs points: --points, --line or --grid";
     } else if (o.source == PointSource::none && !o.totals) {
         o.error = "nothing to do: give points and an output, or --totals";
-    } else if (!o.quantity.empty() && quantity_index(o.program, o.quantity) < 0) {
+    } else if (!o.quantity.empty() && quantity_index(family_of(o.program), o.quantity) < 0) {
         o.error = text("unknown quantity \"%s\" for %s", o.quantity.c_str(), problem_files::program_name(o.program));
     }
     return o;

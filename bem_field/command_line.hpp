@@ -37,7 +37,4 @@ struct Options {
 
 Options parse_command_line(int argc, char** argv);
 
-// The index of a quantity name of the program's family, or -1.
-int quantity_index(problem_files::Program program, const std::string& name);
-
 }  // namespace bem_field

@@ -3,6 +3,7 @@
 // x, y, inside). A point outside the region has NaN values.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bem_field/inside_test.hpp"
@@ -19,6 +20,14 @@ inline const char* quantity_name(Family f, int i) {
     static const char* const potential[kPotentialQuantities] = {"u", "qx", "qy"};
     static const char* const elastic[kElasticQuantities] = {"ux", "uy", "sxx", "sxy", "syy", "von_mises"};
     return f == Family::elastic ? elastic[i] : potential[i];
+}
+
+// The index of a quantity's name in the family, or -1.
+inline int quantity_index(Family f, const std::string& name) {
+    for (int i = 0; i < quantity_count(f); ++i) {
+        if (name == quantity_name(f, i)) return i;
+    }
+    return -1;
 }
 
 struct FieldValues {

@@ -1,6 +1,7 @@
 #include "bem_field/inside_test.hpp"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace bem_field {
@@ -21,7 +22,8 @@ BEM_FIELD_CLONES PointClass inside_test(const ElementTable& e, bool exterior, do
     const double* ty = e.ty.data();
     const double* length = e.length.data();
     double angle = 0.0;
-    double nearest = INFINITY;  // distance / element length
+    // Distance / element length; no infinity, which -ffast-math assumes away.
+    double nearest = std::numeric_limits<double>::max();
     for (int j = 0; j < e.count; ++j) {
         const double dx = px - x1[j];
         const double dy = py - y1[j];

@@ -24,14 +24,4 @@ bool open_input(const std::string& input_name, std::FILE*& input, std::FILE*& ec
     return true;
 }
 
-bool refused(const cli::Refusal& refusal, const std::string& input_name) {
-    if (!refusal.refused) return false;
-    cli::print_refusal(kProgram, input_name.c_str(), refusal);
-    return true;
-}
-
-void end_singular_message(bem::SingularText text) {
-    if (text == bem::SingularText::numbered) std::fputc('\n', stdout);
-}
-
 }  // namespace bem_field

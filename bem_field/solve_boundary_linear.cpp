@@ -5,6 +5,7 @@
 
 #include "bem_field/open_input.hpp"
 #include "bem_field/solve_boundary.hpp"
+#include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
