@@ -168,10 +168,11 @@ TEST(BemFieldCsv, PotentialAlongALineThroughThePlateAndBeyond) {
             continue;
         }
         EXPECT_NEAR(std::stod(rows[i][3]), 100.0 * (1.0 - x / 2.0), 0.25) << x;  // the 24 elements' own error
-        if (x > 0.0 && x < 2.0) {
-            EXPECT_NEAR(std::stod(rows[i][4]), -50.0, 1.0) << x;
-            EXPECT_NEAR(std::stod(rows[i][5]), 0.0, 1.0) << x;
-        }
+        // The ends x = 0 and x = 2 are on the boundary and get its values:
+        // the computed flux there, 2 % off next to the plate's corners.
+        const double tolerance = x == 0.0 || x == 2.0 ? 1.5 : 1.0;
+        EXPECT_NEAR(std::stod(rows[i][4]), -50.0, tolerance) << x;
+        EXPECT_NEAR(std::stod(rows[i][5]), 0.0, tolerance) << x;
     }
 }
 
