@@ -4,7 +4,6 @@
 // a second: each point costs one inside test and one evaluation, each a
 // loop over every element.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -22,7 +21,7 @@ using namespace bem_field;
 SolvedBoundary circle(Family family, int n) {
     SolvedBoundary b;
     b.family = family;
-    b.program = family == Family::elastic ? problem_files::Program::elastic2d
+    b.program = family == Family::elastic            ? problem_files::Program::elastic2d
                 : family == Family::linear_potential ? problem_files::Program::pot_linear
                                                      : problem_files::Program::pot_const;
     b.num_elements = n;
@@ -79,8 +78,8 @@ void point_loop(benchmark::State& state, Family family, int elements) {
         benchmark::DoNotOptimize(out);
         x = x < 0.5 ? x + 1e-7 : 0.1;
     }
-    state.counters["evaluations"] = benchmark::Counter(static_cast<double>(state.iterations()) * elements,
-                                                       benchmark::Counter::kIsRate);
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * elements, benchmark::Counter::kIsRate);
 }
 
 void BM_PotConstPoint(benchmark::State& s) { point_loop(s, Family::constant_potential, 100); }

@@ -42,7 +42,8 @@ void boundary_values(const SolvedBoundary& b, const ElementTable& e, int element
     // The neighbours' displacements along this element's tangent.
     const auto before = static_cast<size_t>(e.previous[j]);
     const auto after = static_cast<size_t>(e.next[j]);
-    const double strain_tt = node_slope(e, j, b.ux[before] * tx + b.uy[before] * ty, b.ux[after] * tx + b.uy[after] * ty);
+    const double strain_tt =
+        node_slope(e, j, b.ux[before] * tx + b.uy[before] * ty, b.ux[after] * tx + b.uy[after] * ty);
     const double s_nn = b.tx[j] * nx + b.ty[j] * ny;
     const double s_nt = b.tx[j] * tx + b.ty[j] * ty;
     const double nu = b.poisson_ratio;

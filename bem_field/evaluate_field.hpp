@@ -19,12 +19,12 @@
 
 namespace bem_field {
 
-FieldValues evaluate_field(const SolvedBoundary& boundary, const std::vector<double>& x,
-                           const std::vector<double>& y, int threads);
+FieldValues evaluate_field(const SolvedBoundary& boundary, const std::vector<double>& x, const std::vector<double>& y,
+                           int threads);
 
 // One point in the region (neither outside nor on the boundary):
 // out[0 .. quantity_count - 1].
-void evaluate_point(const SolvedBoundary& boundary, const ElementTable& elements,
-                    const ElasticConstants& material, double px, double py, double* out);
+void evaluate_point(const SolvedBoundary& boundary, const ElementTable& elements, const ElasticConstants& material,
+                    double px, double py, double* out);
 
 }  // namespace bem_field

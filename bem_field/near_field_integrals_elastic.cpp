@@ -7,12 +7,10 @@ namespace bem_field {
 namespace {
 
 // Eight-point Gauss-Legendre rule on [-1, 1].
-constexpr double kPoint[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                              -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                              0.7966664774136267,  0.9602898564975363};
-constexpr double kWeight[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                               0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                               0.2223810344533745, 0.1012285362903763};
+constexpr double kPoint[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
+                              0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
+constexpr double kWeight[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
+                               0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
 // Deep enough for a point 1e-12 element lengths away; beyond it the
 // pieces are integrated as they are.
@@ -45,9 +43,9 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
     return m;
 }
 
-BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len,
-                           double ux, double uy, double trx, double try_, const ElasticConstants& m,
-                           double out[5]) {
+BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty,
+                                            double len, double ux, double uy, double trx, double try_,
+                                            const ElasticConstants& m, double out[5]) {
     const double nx = ty;
     const double ny = -tx;
     const double xi = (px - x1) * tx + (py - y1) * ty;
@@ -112,14 +110,14 @@ BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, dou
             const double fs = two_mu_k / r2;
             const double b7 = (c2 * rx + 2.0 * nu * rx - 4.0 * rx * rx * rx) * q + 4.0 * nu * nx * rx * rx +
                               c2 * (2.0 * nx * rx * rx + 2.0 * nx) - c1 * nx;
-            const double b8 = (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * nx * rx * ry +
-                              2.0 * c2 * ny * rx * rx - c1 * ny;
+            const double b8 =
+                (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * nx * rx * ry + 2.0 * c2 * ny * rx * rx - c1 * ny;
             const double b9 = (nu * ry - 4.0 * rx * rx * ry) * q + 2.0 * nu * (nx * rx * ry + ny * rx * rx) +
                               c2 * (2.0 * nx * rx * ry + ny);
             const double b10 = (nu * rx - 4.0 * rx * ry * ry) * q + 2.0 * nu * (nx * ry * ry + ny * rx * ry) +
                                c2 * (2.0 * ny * rx * ry + nx);
-            const double b11 = (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * ny * rx * ry +
-                               2.0 * c2 * nx * ry * ry - c1 * nx;
+            const double b11 =
+                (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * ny * rx * ry + 2.0 * c2 * nx * ry * ry - c1 * nx;
             const double b12 = (c2 * ry + 2.0 * nu * ry - 4.0 * ry * ry * ry) * q + 4.0 * nu * ny * ry * ry +
                                c2 * (2.0 * ny * ry * ry + 2.0 * ny) - c1 * ny;
             sum[2] += w * (trx * d_x_xx + try_ * d_y_xx - (ux * b7 + uy * b8) * fs);

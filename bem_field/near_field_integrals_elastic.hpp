@@ -20,17 +20,16 @@ namespace bem_field {
 struct ElasticConstants {
     double nu;
     double mu;
-    double k;        // 4 pi (1 - nu)
-    double c_disp;   // 1 / (2 k mu), the factor of the displacement kernel
-    double c1;       // 1 - 4 nu
-    double c2;       // 1 - 2 nu
-    double c34;      // 3 - 4 nu
+    double k;       // 4 pi (1 - nu)
+    double c_disp;  // 1 / (2 k mu), the factor of the displacement kernel
+    double c1;      // 1 - 4 nu
+    double c2;      // 1 - 2 nu
+    double c34;     // 3 - 4 nu
 };
 
 ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio);
 
-void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len,
-                           double ux, double uy, double trx, double try_, const ElasticConstants& m,
-                           double out[5]);
+void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len, double ux,
+                           double uy, double trx, double try_, const ElasticConstants& m, double out[5]);
 
 }  // namespace bem_field

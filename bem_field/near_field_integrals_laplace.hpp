@@ -30,8 +30,8 @@
 namespace bem_field {
 
 struct LaplaceConstant {
-    double g, h;      // integrals of G and H
-    double gx, gy;    // their derivatives with respect to P
+    double g, h;    // integrals of G and H
+    double gx, gy;  // their derivatives with respect to P
     double hx, hy;
 };
 

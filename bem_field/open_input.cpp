@@ -10,8 +10,7 @@ namespace bem_field {
 bool open_input(const std::string& input_name, std::FILE*& input, std::FILE*& echo) {
     input = std::fopen(input_name.c_str(), "r");
     if (input == nullptr) {
-        cli::print_error(kProgram, "cannot open the input file \"%s\": %s", input_name.c_str(),
-                         std::strerror(errno));
+        cli::print_error(kProgram, "cannot open the input file \"%s\": %s", input_name.c_str(), std::strerror(errno));
         return false;
     }
     echo = std::tmpfile();

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-
 namespace bem_field {
 
 inline constexpr const char* kProgram = "bem_field";

@@ -19,7 +19,8 @@ constexpr double kInvTwoPi = 0.5 / std::numbers::pi;
 #define BEM_FIELD_CLONES
 #endif
 
-BEM_FIELD_CLONES void potential_constant_point(const SolvedBoundary& b, const ElementTable& e, double px, double py, double* out) {
+BEM_FIELD_CLONES void potential_constant_point(const SolvedBoundary& b, const ElementTable& e, double px, double py,
+                                               double* out) {
     double u = 0.0, qx = 0.0, qy = 0.0;
     const double* x1 = e.x1.data();
     const double* y1 = e.y1.data();
@@ -40,7 +41,8 @@ BEM_FIELD_CLONES void potential_constant_point(const SolvedBoundary& b, const El
     out[2] = qy * kInvTwoPi;
 }
 
-BEM_FIELD_CLONES void potential_linear_point(const SolvedBoundary& b, const ElementTable& e, double px, double py, double* out) {
+BEM_FIELD_CLONES void potential_linear_point(const SolvedBoundary& b, const ElementTable& e, double px, double py,
+                                             double* out) {
     double u = 0.0, qx = 0.0, qy = 0.0;
     const double* x1 = e.x1.data();
     const double* y1 = e.y1.data();

@@ -16,8 +16,7 @@
 
 namespace bem_field {
 
-int solve_boundary_constant(problem_files::Program program, const std::string& input_name,
-                            SolvedBoundary& boundary);
+int solve_boundary_constant(problem_files::Program program, const std::string& input_name, SolvedBoundary& boundary);
 int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundary);
 int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& boundary);
 

@@ -17,16 +17,15 @@ namespace bem_field {
 
 using namespace potential_constant;
 
-int solve_boundary_constant(problem_files::Program program, const std::string& input_name,
-                            SolvedBoundary& boundary) {
+int solve_boundary_constant(problem_files::Program program, const std::string& input_name, SolvedBoundary& boundary) {
     const ProgramVariant& variant = program == problem_files::Program::pot_multi ? kPotMulti : kPotConst;
     std::FILE* input = nullptr;
     std::FILE* echo = nullptr;
     if (!open_input(input_name, input, echo)) return cli::kExitRefused;
     const auto w = std::make_unique<Workspace>();
     w->counts.input_name = input_name;
-    const cli::Refusal read = read_input(variant, w->counts, input, echo, w->point_x, w->point_y, w->int_x,
-                                         w->int_y, w->code, w->bc_value);
+    const cli::Refusal read =
+        read_input(variant, w->counts, input, echo, w->point_x, w->point_y, w->int_x, w->int_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
     if (refused(read, input_name)) return cli::kExitRefused;
@@ -39,8 +38,8 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
         end_singular_message(variant.singular_text);
         return cli::kExitSingular;
     }
-    evaluate_interior(variant, w->counts, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x,
-                      w->point_y, w->int_u, w->int_qx, w->int_qy);
+    evaluate_interior(variant, w->counts, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y,
+                      w->int_u, w->int_qx, w->int_qy);
 
     const ProblemCounts& c = w->counts;
     const int n = c.num_elements;

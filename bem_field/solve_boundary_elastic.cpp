@@ -31,15 +31,15 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
     if (refused(check_geometry(w->model, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
         return cli::kExitRefused;
     }
-    assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value,
-                    w->rhs, w->code);
+    assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value, w->rhs,
+                    w->code);
     const short unknowns = static_cast<short>(2 * w->model.num_elements);
     if (!bem::solve_system(w->matrix_g, w->rhs, w->det, unknowns, bem::SingularText::numbered)) {
         end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
-    evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y,
-                      w->int_stress, w->int_disp);
+    evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_stress,
+                      w->int_disp);
 
     const ProblemModel& m = w->model;
     const int n = m.num_elements;

@@ -37,8 +37,8 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
         end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
-    evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y,
-                      w->int_u, w->int_qx, w->int_qy);
+    evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_u,
+                      w->int_qx, w->int_qy);
 
     const int n = w->state.num_elements;
     boundary = SolvedBoundary{};

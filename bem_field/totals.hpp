@@ -18,9 +18,9 @@ namespace bem_field {
 
 struct BoundaryTotal {
     int elements = 0;
-    double flux = 0.0;                      // potential programs
-    double force_x = 0.0, force_y = 0.0;    // elastic2d
-    double moment = 0.0;                    // elastic2d, about the origin
+    double flux = 0.0;                    // potential programs
+    double force_x = 0.0, force_y = 0.0;  // elastic2d
+    double moment = 0.0;                  // elastic2d, about the origin
 };
 
 // One entry a boundary, then one for the sum of all.

@@ -67,8 +67,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     const double h = g.ymax - g.ymin;
     Frame f{g.xmin, g.ymax, kPlotSize / std::max(w, h)};
     // Wide enough for the title too, at about 7.5 pixels a character of 15-pixel text.
-    const double width = std::max(2 * kMargin + w * f.scale + kBarWidth,
-                                  2 * kMargin + 7.5 * static_cast<double>(title.size()));
+    const double width =
+        std::max(2 * kMargin + w * f.scale + kBarWidth, 2 * kMargin + 7.5 * static_cast<double>(title.size()));
     const double height = kTitleHeight + h * f.scale + kMargin;
     const auto stride = static_cast<size_t>(field.stride);
     const auto nx = static_cast<size_t>(g.nx);
@@ -112,9 +112,10 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     o += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     o += "<text x=\"" + num(kMargin) + "\" y=\"20\" font-size=\"15\">" + pictures::xml_escape(title) + "</text>\n";
     o += "<text x=\"" + num(kMargin) + "\" y=\"36\" font-size=\"12\" fill=\"#444\">" +
-         pictures::xml_escape(std::string(problem_files::program_name(b.program)) + ": " + quantity_name(family, quantity) +
-             (family == Family::elastic && quantity == 5 ? " (plane strain)" : "") + ", " + std::to_string(g.nx) +
-             " x " + std::to_string(g.ny) + " points") +
+         pictures::xml_escape(std::string(problem_files::program_name(b.program)) + ": " +
+                              quantity_name(family, quantity) +
+                              (family == Family::elastic && quantity == 5 ? " (plane strain)" : "") + ", " +
+                              std::to_string(g.nx) + " x " + std::to_string(g.ny) + " points") +
          "</text>\n";
 
     // The region, for clipping: every boundary as a subpath, even-odd, with
@@ -163,8 +164,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                                      {x0 + dxg, y0, value(i + 1, j)},
                                      {x0 + dxg, y0 + dyg, value(i + 1, j + 1)},
                                      {x0, y0 + dyg, value(i, j + 1)}};
-                const bool all = std::isfinite(c[0].v) && std::isfinite(c[1].v) && std::isfinite(c[2].v) &&
-                                 std::isfinite(c[3].v);
+                const bool all =
+                    std::isfinite(c[0].v) && std::isfinite(c[1].v) && std::isfinite(c[2].v) && std::isfinite(c[3].v);
                 if (all) {
                     const int k0 = band_of(c[0].v);
                     if (k0 == band_of(c[1].v) && k0 == band_of(c[2].v) && k0 == band_of(c[3].v)) {
@@ -184,7 +185,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                         const int n = clip_band(tri, first + k * step, first + (k + 1) * step, poly);
                         if (n < 3) continue;
                         std::string& p = paths[static_cast<size_t>(k)];
-                        for (int m = 0; m < n; ++m) p += (m == 0 ? "M" : "L") + num(f.px(poly[m].x)) + " " + num(f.py(poly[m].y));
+                        for (int m = 0; m < n; ++m)
+                            p += (m == 0 ? "M" : "L") + num(f.px(poly[m].x)) + " " + num(f.py(poly[m].y));
                         p += "Z";
                     }
                     // Isolines: the segment of each level that crosses the triangle.
@@ -220,7 +222,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
         }
         for (size_t k = 0; k < lines.size(); ++k) {
             if (lines[k].empty()) continue;
-            o += "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
+            o +=
+                "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
         }
         // One label an isoline, at a quarter, a half or three quarters of
         // its segments in grid order, in turn, so that neighbours do not touch.
@@ -248,8 +251,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
         o += "<g class=\"colorbar\">\n";
         for (int k = 0; k < bands; ++k) {
             const double y = top + bar_h - (k + 1) * box_h;
-            o += "<rect x=\"" + num(bx) + "\" y=\"" + num(y) + "\" width=\"18\" height=\"" + num(box_h) +
-                 "\" fill=\"" + band_colour(k) + "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
+            o += "<rect x=\"" + num(bx) + "\" y=\"" + num(y) + "\" width=\"18\" height=\"" + num(box_h) + "\" fill=\"" +
+                 band_colour(k) + "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
         }
         for (int k = 0; k <= bands; ++k) {
             const double y = top + bar_h - k * box_h;

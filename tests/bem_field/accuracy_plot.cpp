@@ -31,16 +31,17 @@ std::string accuracy_plot(const std::vector<AccuracyCase>& cases) {
     using pictures::px;
     const double width = kLeft + 2 * (kPanelW + kGap);
     const double height = kTop + kPanelH + 70 + 16.0 * static_cast<double>(cases.size());
-    std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(width) + "\" height=\"" +
-                    px(height) + "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" "
+    std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(width) + "\" height=\"" + px(height) +
+                    "\" font-family=\"sans-serif\" font-size=\"11\">\n<rect width=\"100%\" "
                     "height=\"100%\" fill=\"white\"/>\n";
-    o += "<text x=\"" + px(kLeft) + "\" y=\"22\" font-size=\"14\">Error against the distance from the boundary: "
+    o += "<text x=\"" + px(kLeft) +
+         "\" y=\"22\" font-size=\"14\">Error against the distance from the boundary: "
          "four-point rule (dashed) and bem_field (solid)</text>\n";
     const char* titles[2] = {"u (elastic2d: displacement)", "grad u (elastic2d: stress)"};
     for (int panel = 0; panel < 2; ++panel) {
         const double x0 = kLeft + panel * (kPanelW + kGap);
-        o += "<rect x=\"" + px(x0) + "\" y=\"" + px(kTop) + "\" width=\"" + px(kPanelW) + "\" height=\"" +
-             px(kPanelH) + "\" fill=\"none\" stroke=\"#222\"/>\n";
+        o += "<rect x=\"" + px(x0) + "\" y=\"" + px(kTop) + "\" width=\"" + px(kPanelW) + "\" height=\"" + px(kPanelH) +
+             "\" fill=\"none\" stroke=\"#222\"/>\n";
         o += "<text x=\"" + px(x0) + "\" y=\"" + px(kTop - 8) + "\" font-size=\"12\">" + titles[panel] + "</text>\n";
         for (int e = static_cast<int>(kXMin); e <= 0; ++e) {
             const double x = to_x(panel, std::pow(10.0, e));
@@ -51,8 +52,8 @@ std::string accuracy_plot(const std::vector<AccuracyCase>& cases) {
         for (int e = static_cast<int>(kYMin); e <= static_cast<int>(kYMax); ++e) {
             const double y = to_y(std::pow(10.0, e));
             o += "<line x1=\"" + px(x0) + "\" y1=\"" + px(y) + "\" x2=\"" + px(x0 + kPanelW) + "\" y2=\"" + px(y) +
-                 "\" stroke=\"#ddd\"/>\n<text x=\"" + px(x0 - 6) + "\" y=\"" + px(y + 4) +
-                 "\" text-anchor=\"end\">1e" + std::to_string(e) + "</text>\n";
+                 "\" stroke=\"#ddd\"/>\n<text x=\"" + px(x0 - 6) + "\" y=\"" + px(y + 4) + "\" text-anchor=\"end\">1e" +
+                 std::to_string(e) + "</text>\n";
         }
         o += "<text x=\"" + px(x0 + kPanelW / 2) + "\" y=\"" + px(kTop + kPanelH + 34) +
              "\" text-anchor=\"middle\">distance / element length</text>\n";

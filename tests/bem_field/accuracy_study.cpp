@@ -76,9 +76,7 @@ AccuracyCase potential_case(const Probe& probe, const std::string& scratch) {
             program = problem_files::Program::pot_multi;
             text = bem_verify::constant_element_input(p, true);
             break;
-        default:
-            program = problem_files::Program::pot_linear;
-            text = bem_verify::linear_element_input(p);
+        default: program = problem_files::Program::pot_linear; text = bem_verify::linear_element_input(p);
     }
     const bem_field::SolvedBoundary b = solve(program, text, scratch + "/" + probe.name + ".dat");
     const bem_field::ElementTable table = bem_field::build_element_table(b);
@@ -183,10 +181,12 @@ std::string accuracy_table(const std::vector<AccuracyCase>& cases) {
     char buf[256];
     for (const AccuracyCase& c : cases) {
         const bool el = c.program == "elastic2d";
-        std::snprintf(buf, sizeof buf, "\n**%s** (`%s`, %d elements; error of the boundary solution at the foot %.1e)\n\n",
+        std::snprintf(buf, sizeof buf,
+                      "\n**%s** (`%s`, %d elements; error of the boundary solution at the foot %.1e)\n\n",
                       c.name.c_str(), c.program.c_str(), c.elements, c.boundary_error);
         o += buf;
-        o += el ? "| distance / L | displacement, 4-point rule | displacement, bem_field | stress, 4-point rule | stress, bem_field |\n"
+        o += el ? "| distance / L | displacement, 4-point rule | displacement, bem_field | stress, 4-point rule | "
+                  "stress, bem_field |\n"
                 : "| distance / L | u, 4-point rule | u, bem_field | grad u, 4-point rule | grad u, bem_field |\n";
         o += "|---:|---:|---:|---:|---:|\n";
         for (const DistanceRow& r : c.rows) {

@@ -15,8 +15,8 @@
 namespace bem_field_test {
 
 struct DistanceRow {
-    double distance = 0.0;  // in element lengths
-    double stage_value = 0.0, field_value = 0.0;      // u (elastic: |displacement|)
+    double distance = 0.0;                              // in element lengths
+    double stage_value = 0.0, field_value = 0.0;        // u (elastic: |displacement|)
     double stage_gradient = 0.0, field_gradient = 0.0;  // |grad u| (elastic: largest stress component)
 };
 

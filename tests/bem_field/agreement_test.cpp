@@ -57,8 +57,8 @@ TEST_P(ExampleAgreement, InteriorPointsAgreeWithTheProgramsInteriorStage) {
     ASSERT_EQ(bem_field::solve_boundary(e.program, input_path(e), b), 0);
     ASSERT_FALSE(b.interior_x.empty());
     const bem_field::ElementTable table = bem_field::build_element_table(b);
-    const bem_field::ElasticConstants m = bem_field::elastic_constants(
-        b.family == bem_field::Family::elastic ? b.shear_modulus : 1.0, b.poisson_ratio);
+    const bem_field::ElasticConstants m =
+        bem_field::elastic_constants(b.family == bem_field::Family::elastic ? b.shear_modulus : 1.0, b.poisson_ratio);
     double largest = 0.0;
     for (const double v : b.interior_values) largest = std::max(largest, std::fabs(v));
     int compared = 0;
@@ -68,7 +68,8 @@ TEST_P(ExampleAgreement, InteriorPointsAgreeWithTheProgramsInteriorStage) {
         double v[6];
         bem_field::evaluate_point(b, table, m, b.interior_x[p], b.interior_y[p], v);
         for (int q = 0; q < b.interior_stride; ++q) {
-            const double program_value = b.interior_values[p * static_cast<size_t>(b.interior_stride) + static_cast<size_t>(q)];
+            const double program_value =
+                b.interior_values[p * static_cast<size_t>(b.interior_stride) + static_cast<size_t>(q)];
             // Half a unit of the fourth decimal; for results in the thousands,
             // where the program's single-precision sums of some hundred terms
             // are not that exact, 1e-6 of the largest result (16 units of the

@@ -2,7 +2,6 @@
 // the singular system, and the outputs on the examples, checked against
 // the closed-form fields that the examples were made from.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "tests/support/program_runner.hpp"
@@ -90,7 +90,8 @@ TEST(BemFieldCommandLine, WrongCommandLinesGetOneLineAndStatus64) {
         {{"pot_const", f, "--grid", "1", "5", "--csv", "a.csv"},
          "--grid: expected a number of grid points, an integer from 2 to 10000, found \"1\""},
         {{"pot_const", f, "--line", "0", "0", "1"}, "--line needs more values"},
-        {{"pot_const", f, "--line", "0", "x", "1", "1", "5", "--csv", "a"}, "--line: expected a coordinate, found \"x\""},
+        {{"pot_const", f, "--line", "0", "x", "1", "1", "5", "--csv", "a"},
+         "--line: expected a coordinate, found \"x\""},
         {{"pot_const", f, "--line", "0", "0", "1", "1", "2.5", "--csv", "a"},
          "--line: expected the number of points, an integer from 2 to 100000000, found \"2.5\""},
         {{"pot_const", f, "--points", "p.txt", "--grid", "3", "3", "--csv", "a"},
@@ -103,7 +104,8 @@ TEST(BemFieldCommandLine, WrongCommandLinesGetOneLineAndStatus64) {
          "--box: expected XMIN < XMAX and YMIN < YMAX"},
         {{"pot_const", f, "--grid", "3", "3", "-o", "m.svg", "--quantity", "sxx"},
          "unknown quantity \"sxx\" for pot_const"},
-        {{"elastic2d", f, "--grid", "3", "3", "-o", "m.svg", "--quantity", "u"}, "unknown quantity \"u\" for elastic2d"},
+        {{"elastic2d", f, "--grid", "3", "3", "-o", "m.svg", "--quantity", "u"},
+         "unknown quantity \"u\" for elastic2d"},
         {{"pot_const", f, "--totals", "--threads", "0"}, "--threads: expected an integer from 1 to 4096, found \"0\""},
         {{"pot_const", f, "--csv"}, "--csv needs a value"},
     };
@@ -151,8 +153,8 @@ TEST(BemFieldRefusals, SingularSystemIsRefusedWithStatusTwoAndNoMap) {
 
 TEST(BemFieldCsv, PotentialAlongALineThroughThePlateAndBeyond) {
     // u = 100 (1 - x/2), grad u = (-50, 0) on the plate [0,2] x [0,1].
-    const Command c = run({"pot_const", kExamples + "/pot_const/plate.dat", "--line", "-0.5", "0.3", "2.5", "0.3",
-                           "13", "--csv", "-"});
+    const Command c = run(
+        {"pot_const", kExamples + "/pot_const/plate.dat", "--line", "-0.5", "0.3", "2.5", "0.3", "13", "--csv", "-"});
     ASSERT_EQ(c.status, 0) << c.err;
     const auto rows = csv_rows(c.out);
     ASSERT_EQ(rows.size(), 14u);
@@ -239,9 +241,9 @@ TEST(BemFieldPictures, MapAndImageDataOfTheAnnulusAgreeWithTheCsv) {
 
     const std::string svg = bem_test::read_file(dir + "/map.svg");
     EXPECT_TRUE(well_formed_xml(dir + "/map.svg"));
-    for (const char* part : {"<clipPath id=\"region\">", "class=\"band\"", "class=\"isoline\"",
-                             "class=\"isoline-label\"", "class=\"colorbar\"", "class=\"boundary\"",
-                             "Annulus 1 &lt; r &lt; 2"}) {
+    for (const char* part :
+         {"<clipPath id=\"region\">", "class=\"band\"", "class=\"isoline\"", "class=\"isoline-label\"",
+          "class=\"colorbar\"", "class=\"boundary\"", "Annulus 1 &lt; r &lt; 2"}) {
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     }
 

@@ -48,7 +48,7 @@ TEST(InsideTest, AnnulusHoleIsOutside) {
                     {0.0, 0.0, PointKind::outside},
                     {2.5, 0.0, PointKind::outside},
                     {-1.9, -1.9, PointKind::outside},
-                    {2.0, 0.0, PointKind::on_boundary},  // a corner of the outer polygon
+                    {2.0, 0.0, PointKind::on_boundary},    // a corner of the outer polygon
                     {1.0, 0.0, PointKind::on_boundary}});  // one of the hole's
 }
 

@@ -2,13 +2,14 @@
 // and the resultant force and moment on a body in equilibrium are 0 by the
 // divergence theorem and by statics, within the discretisation error,
 // measured against the gross flux (force) that crosses the boundary.
+#include "bem_field/totals.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "bem_field/solve_boundary.hpp"
-#include "bem_field/totals.hpp"
 
 namespace {
 
@@ -34,8 +35,9 @@ TEST_P(Balance, TotalIsZeroWithinTheDiscretisationError) {
     for (size_t j = 0; j < static_cast<size_t>(b.num_elements); ++j) {
         const double len = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
         arm = std::fmax(arm, std::hypot(b.x1[j], b.y1[j]));
-        gross += b.family == bem_field::Family::elastic ? len * std::hypot(b.tx[j], b.ty[j])
-                                                        : 0.5 * len * (std::fabs(b.q_first[j]) + std::fabs(b.q_second[j]));
+        gross += b.family == bem_field::Family::elastic
+                     ? len * std::hypot(b.tx[j], b.ty[j])
+                     : 0.5 * len * (std::fabs(b.q_first[j]) + std::fabs(b.q_second[j]));
     }
     ASSERT_GT(gross, 0.0);
     if (b.family == bem_field::Family::elastic) {
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Balance,
 TEST(Balance, PlateFluxEntersAtTheHotEndAndLeavesAtTheColdEnd) {
     // u = 100 (1 - x/2) on [0,2] x [0,1]: q = du/dn = +50 on x = 0 (outward normal -x), -50 on x = 2.
     bem_field::SolvedBoundary b;
-    ASSERT_EQ(bem_field::solve_boundary(Program::pot_const, std::string(BEM_EXAMPLES_DIR) + "/pot_const/plate.dat", b), 0);
+    ASSERT_EQ(bem_field::solve_boundary(Program::pot_const, std::string(BEM_EXAMPLES_DIR) + "/pot_const/plate.dat", b),
+              0);
     double hot = 0.0, cold = 0.0;
     for (size_t j = 0; j < static_cast<size_t>(b.num_elements); ++j) {
         const double len = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
