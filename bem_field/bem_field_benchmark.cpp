@@ -82,6 +82,26 @@ void point_loop(benchmark::State& state, Family family, int elements) {
         benchmark::Counter(static_cast<double>(state.iterations()) * elements, benchmark::Counter::kIsRate);
 }
 
+// A point 1e-4 of an element length inside the circle, off the middle of
+// element 0: the elastic integrals subdivide the nearest elements.
+void near_point(benchmark::State& state, Family family, int elements) {
+    const SolvedBoundary b = circle(family, elements);
+    const ElementTable t = build_element_table(b);
+    const ElasticConstants m = elastic_constants(1.0, 0.3);
+    const double a = std::numbers::pi / elements;
+    const double r = std::cos(a) - 1e-4 * 2.0 * std::sin(a);
+    double out[6];
+    for (auto _ : state) {
+        evaluate_point(b, t, m, r * std::cos(a), r * std::sin(a), out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * elements, benchmark::Counter::kIsRate);
+}
+
+void BM_PotConstNearPoint(benchmark::State& s) { near_point(s, Family::constant_potential, 100); }
+void BM_Elastic2dNearPoint(benchmark::State& s) { near_point(s, Family::elastic, 50); }
+
 void BM_PotConstPoint(benchmark::State& s) { point_loop(s, Family::constant_potential, 100); }
 void BM_PotLinearPoint(benchmark::State& s) { point_loop(s, Family::linear_potential, 80); }
 void BM_Elastic2dPoint(benchmark::State& s) { point_loop(s, Family::elastic, 50); }
@@ -96,5 +116,7 @@ BENCHMARK(BM_Elastic2dGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_PotConstPoint);
 BENCHMARK(BM_PotLinearPoint);
 BENCHMARK(BM_Elastic2dPoint);
+BENCHMARK(BM_PotConstNearPoint);
+BENCHMARK(BM_Elastic2dNearPoint);
 
 BENCHMARK_MAIN();
