@@ -141,9 +141,10 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     if (has_values) {
         const double range = vmax > vmin ? vmax - vmin : std::max(std::fabs(vmax), 1.0) * 1e-3;
         step = pictures::nice_ceil(range / 10.0);
-        first = std::floor(vmin / step) * step;
-        bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 1e-9)));
-        if (first + bands * step < vmax) ++bands;
+        // A value a hundredth of a step beyond a level (a prescribed 0
+        // computed as -1e-4, say) takes no band of its own; band_of clamps it.
+        first = std::floor(vmin / step + 0.01) * step;
+        bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 0.01)));
     }
     const auto band_colour = [&](int k) { return pictures::colour_at(bands > 1 ? (k + 0.5) / bands : 0.5); };
 
@@ -157,9 +158,20 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             return std::clamp(static_cast<int>(std::floor((v - first) / step)), 0, bands - 1);
         };
         for (int j = 0; j + 1 < g.ny; ++j) {
+            // A run of whole cells of one band along the row is one rectangle.
+            int run_band = -1;
+            double run_x0 = 0.0;
+            const double row_y0 = g.ymin + j * dyg;
+            const auto flush = [&](double x_end) {
+                if (run_band < 0) return;
+                paths[static_cast<size_t>(run_band)] += "M" + num(f.px(run_x0)) + " " + num(f.py(row_y0)) + "H" +
+                                                        num(f.px(x_end)) + "V" + num(f.py(row_y0 + dyg)) + "H" +
+                                                        num(f.px(run_x0)) + "Z";
+                run_band = -1;
+            };
             for (int i = 0; i + 1 < g.nx; ++i) {
                 const double x0 = g.xmin + i * dxg;
-                const double y0 = g.ymin + j * dyg;
+                const double y0 = row_y0;
                 const Vertex c[4] = {{x0, y0, value(i, j)},
                                      {x0 + dxg, y0, value(i + 1, j)},
                                      {x0 + dxg, y0 + dyg, value(i + 1, j + 1)},
@@ -169,12 +181,15 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                 if (all) {
                     const int k0 = band_of(c[0].v);
                     if (k0 == band_of(c[1].v) && k0 == band_of(c[2].v) && k0 == band_of(c[3].v)) {
-                        paths[static_cast<size_t>(k0)] += "M" + num(f.px(c[0].x)) + " " + num(f.py(c[0].y)) + "H" +
-                                                          num(f.px(c[1].x)) + "V" + num(f.py(c[2].y)) + "H" +
-                                                          num(f.px(c[0].x)) + "Z";
+                        if (run_band != k0) {
+                            flush(x0);
+                            run_band = k0;
+                            run_x0 = x0;
+                        }
                         continue;
                     }
                 }
+                flush(x0);
                 const Vertex tris[2][3] = {{c[0], c[1], c[2]}, {c[0], c[2], c[3]}};
                 for (const auto& tri : tris) {
                     if (!std::isfinite(tri[0].v) || !std::isfinite(tri[1].v) || !std::isfinite(tri[2].v)) continue;
@@ -210,6 +225,7 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                     }
                 }
             }
+            flush(g.xmax);
         }
         o += "<g clip-path=\"url(#region)\">\n";
         for (int k = 0; k < bands; ++k) {
@@ -225,15 +241,25 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             o +=
                 "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
         }
-        // One label an isoline, at a quarter, a half or three quarters of
-        // its segments in grid order, in turn, so that neighbours do not touch.
+        // One label an isoline, at the first of a few places along its
+        // segments (in grid order) that keeps clear of the labels placed.
+        std::vector<Vertex> placed;
         for (size_t k = 0; k < line_marks.size(); ++k) {
-            if (line_marks[k].empty()) continue;
-            const Vertex& m = line_marks[k][line_marks[k].size() * (1 + k % 3) / 4];
-            o += "<text class=\"isoline-label\" x=\"" + num(f.px(m.x)) + "\" y=\"" + num(f.py(m.y) + 3.5) +
-                 "\" font-size=\"10\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"2.5\" "
-                 "paint-order=\"stroke\">" +
-                 label(m.v, step) + "</text>\n";
+            const std::vector<Vertex>& marks = line_marks[k];
+            if (marks.empty()) continue;
+            for (const double share : {0.25 + 0.25 * static_cast<double>(k % 3), 0.5, 0.25, 0.75, 0.1, 0.9}) {
+                const Vertex& m = marks[static_cast<size_t>(share * static_cast<double>(marks.size() - 1))];
+                const bool clear = std::all_of(placed.begin(), placed.end(), [&](const Vertex& q) {
+                    return std::hypot(f.px(q.x) - f.px(m.x), f.py(q.y) - f.py(m.y)) > 28.0;
+                });
+                if (!clear) continue;
+                placed.push_back(m);
+                o += "<text class=\"isoline-label\" x=\"" + num(f.px(m.x)) + "\" y=\"" + num(f.py(m.y) + 3.5) +
+                     "\" font-size=\"10\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"2.5\" "
+                     "paint-order=\"stroke\">" +
+                     label(m.v, step) + "</text>\n";
+                break;
+            }
         }
         o += "</g>\n";
     }
