@@ -1,5 +1,6 @@
 #include "cli/solver_command.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 #include "cli/command_line.hpp"
@@ -7,8 +8,35 @@
 #include "cli/messages.hpp"
 
 namespace cli {
+namespace {
 
-int solver_main(int argc, char** argv, const DialogueTexts& dialogue, const char* help, RunStages run) {
+int print_solver_help(const char* program, const SolverHelp& help) {
+    std::printf("Usage: %s [OPTION]... [INPUT OUTPUT]\n", program);
+    std::fputs(help.summary, stdout);
+    std::fputs("Without file names the program asks for them (the dialogue).\n"
+               "\n"
+               "  -q, --quiet    do not print warnings and notes\n"
+               "  -h, --help     display this help and exit\n"
+               "  -V, --version  output version information and exit\n"
+               "\n",
+               stdout);
+    std::fputs(help.input_file, stdout);
+    std::fputs("\n"
+               "Exit status:\n"
+               "  0   solved, report written\n"
+               "  1   refused: a file could not be used or the input is not a valid problem\n"
+               "  2   the system of equations was singular (the report is not to be used)\n"
+               "  64  wrong command line\n"
+               "\n"
+               "Example:\n",
+               stdout);
+    std::printf("  %s", help.example);
+    return kExitSuccess;
+}
+
+}  // namespace
+
+int solver_main(int argc, char** argv, const DialogueTexts& dialogue, const SolverHelp& help, RunStages run) {
     const char* program = dialogue.program;
     const char* names[2] = {nullptr, nullptr};
     int name_count = 0;
@@ -19,7 +47,7 @@ int solver_main(int argc, char** argv, const DialogueTexts& dialogue, const char
         if (is_option && std::strcmp(argument, "--") == 0) {
             options_end = true;
         } else if (is_option && is_help_option(argument)) {
-            return print_help(help);
+            return print_solver_help(program, help);
         } else if (is_option && is_version_option(argument)) {
             print_version(program);
             return kExitSuccess;

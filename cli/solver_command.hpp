@@ -15,6 +15,14 @@ namespace cli {
 // Runs the program's stages on the two files; returns the exit status.
 using RunStages = int (*)(const RunFiles& files);
 
-int solver_main(int argc, char** argv, const DialogueTexts& dialogue, const char* help, RunStages run);
+// What --help says of one program beside the options and exit statuses
+// that all four share; each text ends with a line end.
+struct SolverHelp {
+    const char* summary;     // what the program solves
+    const char* input_file;  // the records of its input file, in short
+    const char* example;     // one command line
+};
+
+int solver_main(int argc, char** argv, const DialogueTexts& dialogue, const SolverHelp& help, RunStages run);
 
 }  // namespace cli

@@ -24,7 +24,8 @@ inline ElementFrame element_frame(float x1, float y1, float x2, float y2) {
     f.bx = to_single((static_cast<double>(x2) + x1) / 2.0);
     f.ay = to_single((static_cast<double>(y2) - y1) / 2.0);
     f.by = to_single((static_cast<double>(y2) + y1) / 2.0);
-    f.sl = to_single(std::sqrt(static_cast<double>(f.ax) * f.ax + static_cast<double>(f.ay) * f.ay));
+    const double ax = f.ax, ay = f.ay;
+    f.sl = to_single(std::sqrt(ax * ax + ay * ay));
     return f;
 }
 

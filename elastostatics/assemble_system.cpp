@@ -58,7 +58,8 @@ void assemble_system(const ProblemModel& model, PointVector& point_x, PointVecto
     for (int r = 1; r <= n; ++r) {
         rhs[r] = 0.0f;
         for (int i = 1; i <= n; ++i) {
-            rhs[r] = to_single(static_cast<double>(rhs[r]) + static_cast<double>(h[r][i]) * bc_value[i]);
+            const double coefficient = h[r][i];
+            rhs[r] = to_single(rhs[r] + coefficient * bc_value[i]);
         }
     }
 }

@@ -14,8 +14,8 @@ void element_integrals(const Material& material, float xp, float yp, float x1, f
                        float& g12, float& g22) {
     const double nu = material.poisson_ratio;
     const ElementFrame frame = element_frame(x1, y1, x2, y2);
-    const double length =
-        2.0 * std::sqrt(static_cast<double>(frame.ax) * frame.ax + static_cast<double>(frame.ay) * frame.ay);
+    const double ax = frame.ax, ay = frame.ay;
+    const double length = 2.0 * std::sqrt(ax * ax + ay * ay);
     const float nx = to_single((static_cast<double>(y2) - y1) / length);
     const float ny = to_single((static_cast<double>(x1) - x2) / length);
     const float d = signed_distance(xp, yp, x1, y1, x2, y2, frame);
@@ -30,36 +30,35 @@ void element_integrals(const Material& material, float xp, float yp, float x1, f
 
     const float k = to_single((1.0 - nu) * kFourPi);
     const float jacobian = frame.sl;
+    // The single operands of every formula, widened once.
+    const double px = xp, py = yp, dd = d, nxd = nx, nyd = ny;
     for (int i = 1; i <= bem::kGaussCount; ++i) {
         float xq = 0.0f;
         float yq = 0.0f;
         const float r = bem::gauss_point_distance(frame, i, xp, yp, xq, yq);
-        const float rx = to_single((static_cast<double>(xq) - xp) / r);
-        const float ry = to_single((static_cast<double>(yq) - yp) / r);
+        const double rd = r;
+        const float rx = to_single((xq - px) / rd);
+        const float ry = to_single((yq - py) / rd);
+        const double rxd = rx, ryd = ry;
         const double w = bem::gauss_weights[i];
 
         // ln(1/r) and the two factors are parts of the formulas, not stored
         // values: they stay in double until the sums are rounded.
-        const double l1 = std::log(1.0 / static_cast<double>(r));
+        const double l1 = std::log(1.0 / rd);
         const double fg = w * jacobian / (2.0 * k * material.shear_modulus);
-        g11 = to_single(static_cast<double>(g11) +
-                        (l1 * (3.0 - 4.0 * nu) + static_cast<double>(rx) * rx) * fg);
-        g12 = to_single(static_cast<double>(g12) + static_cast<double>(rx) * ry * fg);
-        g22 = to_single(static_cast<double>(g22) +
-                        (l1 * (3.0 - 4.0 * nu) + static_cast<double>(ry) * ry) * fg);
+        // G_ij += (ln(1/r) (3 - 4 nu) delta_ij + r_i r_j) w J / (8 pi (1 - nu) mu)
+        g11 = to_single(g11 + (l1 * (3.0 - 4.0 * nu) + rxd * rxd) * fg);
+        g12 = to_single(g12 + rxd * ryd * fg);
+        g22 = to_single(g22 + (l1 * (3.0 - 4.0 * nu) + ryd * ryd) * fg);
 
-        const double fh = w * jacobian / (static_cast<double>(r) * k);
-        const double cross = 2.0 * d * rx * ry / r;
-        h11 = to_single(static_cast<double>(h11) -
-                        ((1.0 - 2.0 * nu) + 2.0 * rx * rx) * d / r * fh);
-        h12 = to_single(static_cast<double>(h12) -
-                        ((static_cast<double>(nx) * ry - static_cast<double>(ny) * rx) * (1.0 - 2.0 * nu) +
-                         cross) * fh);
-        h21 = to_single(static_cast<double>(h21) -
-                        ((static_cast<double>(ny) * rx - static_cast<double>(nx) * ry) * (1.0 - 2.0 * nu) +
-                         cross) * fh);
-        h22 = to_single(static_cast<double>(h22) -
-                        ((1.0 - 2.0 * nu) + 2.0 * ry * ry) * d / r * fh);
+        // H_ij -= ((1 - 2 nu) delta_ij + 2 r_i r_j) (dr/dn) / r
+        //         + (1 - 2 nu) (n_i r_j - n_j r_i) / r, times w J / (4 pi (1 - nu))
+        const double fh = w * jacobian / (rd * k);
+        const double cross = 2.0 * dd * rxd * ryd / rd;
+        h11 = to_single(h11 - ((1.0 - 2.0 * nu) + 2.0 * rxd * rxd) * dd / rd * fh);
+        h12 = to_single(h12 - ((nxd * ryd - nyd * rxd) * (1.0 - 2.0 * nu) + cross) * fh);
+        h21 = to_single(h21 - ((nyd * rxd - nxd * ryd) * (1.0 - 2.0 * nu) + cross) * fh);
+        h22 = to_single(h22 - ((1.0 - 2.0 * nu) + 2.0 * ryd * ryd) * dd / rd * fh);
     }
 }
 

@@ -13,32 +13,18 @@ const cli::DialogueTexts kDialogue{
     0,  // a name of any length: cutting it would write the report elsewhere
 };
 
-const char* const kHelp =
-    "Usage: elastic2d [OPTION]... [INPUT OUTPUT]\n"
+const cli::SolverHelp kHelp = {
     "Solve plane-strain elastostatics of an isotropic body bounded by up to five\n"
     "closed polygons with constant boundary elements; write an echo of INPUT and\n"
-    "the results to OUTPUT. Without file names the program asks for them (the\n"
-    "dialogue).\n"
-    "\n"
-    "  -q, --quiet    do not print warnings and notes\n"
-    "  -h, --help     display this help and exit\n"
-    "  -V, --version  output version information and exit\n"
-    "\n"
+    "the results to OUTPUT.\n",
     "Input file: line 1 is the title (at most 99 characters are taken); then\n"
     "N L B (elements, interior points, boundaries; N <= 50, L <= 20, B <= 5), the\n"
     "five last-node numbers, the shear modulus and Poisson's ratio, N lines 'x y'\n"
     "of the element end points (region on the left), N lines 'code value code\n"
     "value' for the x and the y direction of each node (0: displacement, 1:\n"
     "traction), L lines 'x y' of interior points. See elastostatics/README.md\n"
-    "(share/doc/bem2d) for the full description.\n"
-    "\n"
-    "Exit status:\n"
-    "  0   solved, report written\n"
-    "  1   refused: a file could not be used or the input is not a valid problem\n"
-    "  2   the system of equations was singular (the report is not to be used)\n"
-    "  64  wrong command line\n"
-    "\n"
-    "Example:\n"
-    "  elastic2d thick_tube.inp thick_tube.out\n";
+    "(share/doc/bem2d) for the full description.\n",
+    "elastic2d thick_tube.inp thick_tube.out\n",
+};
 
 }  // namespace elastostatics

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "cli/dialogue.hpp"
+#include "cli/solver_command.hpp"
 
 namespace elastostatics {
 
 extern const cli::DialogueTexts kDialogue;
-extern const char* const kHelp;
+extern const cli::SolverHelp kHelp;
 
 }  // namespace elastostatics

@@ -29,10 +29,11 @@ void element_integrals(float xp, float yp, float x1, float y1, float x2, float y
         const double rr = r;
         const float rd1 = to_single((static_cast<double>(xc) - xp) / rr);
         const float rd2 = to_single((static_cast<double>(yc) - yp) / rr);
-        const float rdn = to_single(static_cast<double>(rd1) * eta1 + static_cast<double>(rd2) * eta2);
+        const double d1 = rd1;
+        const double d2 = rd2;
+        // dr/dn = r.n
+        const float rdn = to_single(d1 * eta1 + d2 * eta2);
         if (derivative_flag > 0) {
-            const double d1 = rd1;
-            const double d2 = rd2;
             dg_dx = to_single(dg_dx + w * d1 * sl / rr);
             dg_dy = to_single(dg_dy + w * d2 * sl / rr);
             dh_dx = to_single(dh_dx - ((2.0 * d1 * d1 - 1.0) * eta1 + 2.0 * d1 * d2 * eta2) * w * sl / (rr * rr));

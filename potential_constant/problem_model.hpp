@@ -8,6 +8,7 @@
 #include "common/next_point.hpp"
 #include "common/real_types.hpp"
 #include "cli/dialogue.hpp"
+#include "cli/solver_command.hpp"
 #include "common/solve_system.hpp"
 
 namespace potential_constant {
@@ -35,7 +36,7 @@ struct ProblemCounts {
 // Everything in which the two programs differ, chosen once by each driver.
 struct ProgramVariant {
     cli::DialogueTexts dialogue;
-    const char* help;  // the --help text
+    cli::SolverHelp help;  // what --help says of the program
     bool reads_boundaries;  // the boundary count and the last-node table are in the input
 
     // Echo of the input.

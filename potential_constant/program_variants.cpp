@@ -3,58 +3,30 @@
 namespace potential_constant {
 namespace {
 
-constexpr const char* kPotConstHelp =
-    "Usage: pot_const [OPTION]... [INPUT OUTPUT]\n"
+const cli::SolverHelp kPotConstHelp = {
     "Solve Laplace's equation on a region bounded by one closed polygon with\n"
-    "constant boundary elements; write an echo of INPUT and the results to OUTPUT.\n"
-    "Without file names the program asks for them (the dialogue).\n"
-    "\n"
-    "  -q, --quiet    do not print warnings and notes\n"
-    "  -h, --help     display this help and exit\n"
-    "  -V, --version  output version information and exit\n"
-    "\n"
+    "constant boundary elements; write an echo of INPUT and the results to OUTPUT.\n",
     "Input file: line 1 is the title (at most 99 characters are taken); then\n"
     "N L (elements, interior points; N <= 100, L <= 20), N lines 'x y' of the\n"
     "element end points (region on the left), N lines 'code value' (0: potential\n"
     "u prescribed, 1: flux q), L lines 'x y' of interior points. See the README\n"
-    "(share/doc/bem2d) for the full description.\n"
-    "\n"
-    "Exit status:\n"
-    "  0   solved, report written\n"
-    "  1   refused: a file could not be used or the input is not a valid problem\n"
-    "  2   the system of equations was singular (the report is not to be used)\n"
-    "  64  wrong command line\n"
-    "\n"
-    "Example:\n"
-    "  pot_const plate.dat plate.out\n";
+    "(share/doc/bem2d) for the full description.\n",
+    "pot_const plate.dat plate.out\n",
+};
 
-constexpr const char* kPotMultiHelp =
-    "Usage: pot_multi [OPTION]... [INPUT OUTPUT]\n"
+const cli::SolverHelp kPotMultiHelp = {
     "Solve Laplace's equation on a region bounded by up to five closed polygons\n"
     "(an outer contour and holes) with constant boundary elements; write an echo\n"
-    "of INPUT and the results to OUTPUT. Without file names the program asks for\n"
-    "them (the dialogue).\n"
-    "\n"
-    "  -q, --quiet    do not print warnings and notes\n"
-    "  -h, --help     display this help and exit\n"
-    "  -V, --version  output version information and exit\n"
-    "\n"
+    "of INPUT and the results to OUTPUT.\n",
     "Input file: line 1 is the title (at most 99 characters are taken); then\n"
     "N L B (elements, interior points, boundaries; N <= 100, L <= 20, B <= 5; 0\n"
     "or 1 mean one boundary), for B > 0 the B last-node numbers, N lines 'x y' of\n"
     "the element end points boundary after boundary (outer contour anticlockwise,\n"
     "holes clockwise), N lines 'code value' (0: potential u, 1: flux q), L lines\n"
     "'x y' of interior points. See the README (share/doc/bem2d) for the full\n"
-    "description.\n"
-    "\n"
-    "Exit status:\n"
-    "  0   solved, report written\n"
-    "  1   refused: a file could not be used or the input is not a valid problem\n"
-    "  2   the system of equations was singular (the report is not to be used)\n"
-    "  64  wrong command line\n"
-    "\n"
-    "Example:\n"
-    "  pot_multi annulus.dat annulus.out\n";
+    "description.\n",
+    "pot_multi annulus.dat annulus.out\n",
+};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
+#include "cli/read_echo.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
 #include "potential_constant/evaluate_interior.hpp"
@@ -19,17 +20,12 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     counts.output_name = files.output_name;
     const char* file = counts.input_name.c_str();
 
-    std::FILE* input = nullptr;
-    std::FILE* output = nullptr;
-    if (!cli::open_run_files(program, counts.input_name, counts.output_name, input, output)) {
+    if (!cli::read_and_echo(program, files, [&](std::FILE* input, std::FILE* output) {
+            return read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x, ws.int_y, ws.code,
+                              ws.bc_value);
+        })) {
         return cli::kExitRefused;
     }
-    const cli::Refusal read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x,
-                                         ws.int_y, ws.code, ws.bc_value);
-    if (read.refused) cli::print_refusal(program, file, read);
-    std::fclose(input);
-    const bool echoed = cli::close_output(program, counts.output_name, output);
-    if (read.refused || !echoed) return cli::kExitRefused;
 
     const cli::Refusal geometry =
         check_geometry(counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.int_x, ws.int_y);

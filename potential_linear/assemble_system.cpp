@@ -23,7 +23,8 @@ void collocate(int n, int i, const PointVector& x, const PointVector& y, MatrixG
         g[i][2 * e - 1] = g1;
         g[i][2 * e] = g2;
         // A constant potential carries no flux: the diagonal closes the row sum.
-        h[i][i] = to_single(static_cast<double>(h[i][i]) - (static_cast<double>(h1) + h2));
+        const double h1d = h1, h2d = h2;
+        h[i][i] = to_single(h[i][i] - (h1d + h2d));
     }
     // The element ending at node i (node i is its second end), then the one starting there.
     const int before = i == 1 ? n : i - 1;
@@ -95,7 +96,8 @@ void assemble_system(const RunState& state, PointVector& point_x, PointVector& p
     for (int p = 1; p <= n; ++p) {
         float sum = 0.0f;
         for (int k = 1; k <= 2 * n; ++k) {
-            sum = to_single(static_cast<double>(sum) + static_cast<double>(matrix_g[p][k]) * bc_value[k]);
+            const double g = matrix_g[p][k];
+            sum = to_single(sum + g * bc_value[k]);
         }
         rhs[p] = sum;
     }

@@ -18,40 +18,50 @@ void element_integrals(float xp, float yp, float x1, float y1, float x2, float y
     h1 = h2 = g1 = g2 = 0.0f;
     hx1 = hy1 = hx2 = hy2 = 0.0f;
     gx1 = gy1 = gx2 = gy2 = 0.0f;
+    // The single operands of every formula, widened once.
+    const double px = xp, py = yp, jd = j, nxd = nx, nyd = ny;
     for (int m = 1; m <= bem::kGaussCount; ++m) {
-        const float xi = bem::gauss_points[m];
-        const float w = bem::gauss_weights[m];
+        const double xi = bem::gauss_points[m];
+        const double w = bem::gauss_weights[m];
         float xc = 0.0f;
         float yc = 0.0f;
         const float r = bem::gauss_point_distance(map, m, xp, yp, xc, yc);
+        const double rd = r;
         // Direction cosines of the vector from the field point to the Gauss point.
-        const float rx = to_single((static_cast<double>(xc) - xp) / r);
-        const float ry = to_single((static_cast<double>(yc) - yp) / r);
-        const float rn = to_single(static_cast<double>(rx) * nx + static_cast<double>(ry) * ny);
-        const float f1 = to_single((1.0 - static_cast<double>(xi)) / 2.0);
-        const float f2 = to_single((1.0 + static_cast<double>(xi)) / 2.0);
+        const float rx = to_single((xc - px) / rd);
+        const float ry = to_single((yc - py) / rd);
+        const double rxd = rx, ryd = ry;
+        const float rn = to_single(rxd * nxd + ryd * nyd);
+        // The linear shape functions at the Gauss point.
+        const float f1 = to_single((1.0 - xi) / 2.0);
+        const float f2 = to_single((1.0 + xi) / 2.0);
+        const double f1d = f1, f2d = f2;
         if (derivative_flag > 0) {
-            // d/dxp, d/dyp of ln(1/r) are rx/r, ry/r; those of -(r.n)/r^2 are c and d per weight.
-            const double r2 = static_cast<double>(r) * r;
-            const float a = to_single(static_cast<double>(w) * rx * j / r);
-            const float b = to_single(static_cast<double>(w) * ry * j / r);
-            const float c = to_single(-((2.0 * rx * rx - 1.0) * nx + 2.0 * rx * ry * ny) * w * j / r2);
-            const float d = to_single(-((2.0 * ry * ry - 1.0) * ny + 2.0 * rx * ry * nx) * w * j / r2);
-            hx1 = to_single(static_cast<double>(hx1) + static_cast<double>(c) * f1);
-            hx2 = to_single(static_cast<double>(hx2) + static_cast<double>(c) * f2);
-            hy1 = to_single(static_cast<double>(hy1) + static_cast<double>(d) * f1);
-            hy2 = to_single(static_cast<double>(hy2) + static_cast<double>(d) * f2);
-            gx1 = to_single(static_cast<double>(gx1) + static_cast<double>(a) * f1);
-            gx2 = to_single(static_cast<double>(gx2) + static_cast<double>(a) * f2);
-            gy1 = to_single(static_cast<double>(gy1) + static_cast<double>(b) * f1);
-            gy2 = to_single(static_cast<double>(gy2) + static_cast<double>(b) * f2);
+            const double r2 = rd * rd;
+            // d/dxp, d/dyp of ln(1/r) w J:  rx/r w J, ry/r w J.
+            const float a = to_single(w * rxd * jd / rd);
+            const float b = to_single(w * ryd * jd / rd);
+            // d/dxp, d/dyp of -(r.n)/r^2 w J.
+            const float c = to_single(-((2.0 * rxd * rxd - 1.0) * nxd + 2.0 * rxd * ryd * nyd) * w * jd / r2);
+            const float d = to_single(-((2.0 * ryd * ryd - 1.0) * nyd + 2.0 * rxd * ryd * nxd) * w * jd / r2);
+            const double ad = a, bd = b, cd = c, dd = d;
+            // dH_k/dx += c f_k, dH_k/dy += d f_k, dG_k/dx += a f_k, dG_k/dy += b f_k.
+            hx1 = to_single(hx1 + cd * f1d);
+            hx2 = to_single(hx2 + cd * f2d);
+            hy1 = to_single(hy1 + dd * f1d);
+            hy2 = to_single(hy2 + dd * f2d);
+            gx1 = to_single(gx1 + ad * f1d);
+            gx2 = to_single(gx2 + ad * f2d);
+            gy1 = to_single(gy1 + bd * f1d);
+            gy2 = to_single(gy2 + bd * f2d);
         }
-        const float e = to_single(static_cast<double>(w) * rn * j / r);
-        const float f = to_single(std::log(1.0 / static_cast<double>(r)) * w * j);
-        h1 = to_single(static_cast<double>(h1) - static_cast<double>(f1) * e);
-        h2 = to_single(static_cast<double>(h2) - static_cast<double>(f2) * e);
-        g1 = to_single(static_cast<double>(g1) + static_cast<double>(f1) * f);
-        g2 = to_single(static_cast<double>(g2) + static_cast<double>(f2) * f);
+        // e = (r.n)/r w J, f = ln(1/r) w J;  H_k -= f_k e, G_k += f_k f.
+        const double e = to_single(w * rn * jd / rd);
+        const double f = to_single(std::log(1.0 / rd) * w * jd);
+        h1 = to_single(h1 - f1d * e);
+        h2 = to_single(h2 - f2d * e);
+        g1 = to_single(g1 + f1d * f);
+        g2 = to_single(g2 + f2d * f);
     }
 }
 

@@ -44,18 +44,14 @@ void evaluate_point(int n, float xp, float yp, const NodeVector& u, const EndVec
         float h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2;
         element_integrals(xp, yp, x[j], y[j], x[j + 1], y[j + 1], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1,
                           gx2, gy2, 1);
-        const float ua = u[j];
-        const float ub = j == n ? u[1] : u[j + 1];
-        const float qa = v[2 * j - 1];
-        const float qb = v[2 * j];
-        int_u = to_single(static_cast<double>(int_u) + static_cast<double>(qa) * g1 + static_cast<double>(qb) * g2 -
-                          static_cast<double>(ua) * h1 - static_cast<double>(ub) * h2);
-        int_qx = to_single(static_cast<double>(int_qx) + static_cast<double>(qa) * gx1 +
-                           static_cast<double>(qb) * gx2 - static_cast<double>(ua) * hx1 -
-                           static_cast<double>(ub) * hx2);
-        int_qy = to_single(static_cast<double>(int_qy) + static_cast<double>(qa) * gy1 +
-                           static_cast<double>(qb) * gy2 - static_cast<double>(ua) * hy1 -
-                           static_cast<double>(ub) * hy2);
+        const double ua = u[j];
+        const double ub = j == n ? u[1] : u[j + 1];
+        const double qa = v[2 * j - 1];
+        const double qb = v[2 * j];
+        // sum of q G - u H over the element's two ends, and its derivatives.
+        int_u = to_single(int_u + qa * g1 + qb * g2 - ua * h1 - ub * h2);
+        int_qx = to_single(int_qx + qa * gx1 + qb * gx2 - ua * hx1 - ub * hx2);
+        int_qy = to_single(int_qy + qa * gy1 + qb * gy2 - ua * hy1 - ub * hy2);
     }
     int_u = to_single(static_cast<double>(int_u) / kTwoPi);
     int_qx = to_single(static_cast<double>(int_qx) / kTwoPi);

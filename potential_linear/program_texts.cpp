@@ -13,31 +13,17 @@ const cli::DialogueTexts kDialogue = {
     0,
 };
 
-const char* const kHelp =
-    "Usage: pot_linear [OPTION]... [INPUT OUTPUT]\n"
+const cli::SolverHelp kHelp = {
     "Solve Laplace's equation on a region bounded by one closed polygon with\n"
     "linear boundary elements and a prenodal and a postnodal flux at every node;\n"
-    "write an echo of INPUT and the results to OUTPUT. Without file names the\n"
-    "program asks for them (the dialogue).\n"
-    "\n"
-    "  -q, --quiet    do not print warnings and notes\n"
-    "  -h, --help     display this help and exit\n"
-    "  -V, --version  output version information and exit\n"
-    "\n"
+    "write an echo of INPUT and the results to OUTPUT.\n",
     "Input file: line 1 is the title (at most 99 characters are taken); then\n"
     "N L (elements, interior points; 3 <= N <= 80, L <= 20), N lines 'x y' of the\n"
     "nodes (region on the left; a clockwise polygon is the exterior problem), N\n"
     "lines 'code value code value' for the first and the second end of each\n"
     "element (0: potential u, 1: flux q), L lines 'x y' of interior points. See\n"
-    "potential_linear/README.md (share/doc/bem2d) for the full description.\n"
-    "\n"
-    "Exit status:\n"
-    "  0   solved, report written\n"
-    "  1   refused: a file could not be used or the input is not a valid problem\n"
-    "  2   the system of equations was singular (the report is not to be used)\n"
-    "  64  wrong command line\n"
-    "\n"
-    "Example:\n"
-    "  pot_linear corner_mixed.dat corner_mixed.out\n";
+    "potential_linear/README.md (share/doc/bem2d) for the full description.\n",
+    "pot_linear corner_mixed.dat corner_mixed.out\n",
+};
 
 }  // namespace potential_linear
