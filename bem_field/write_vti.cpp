@@ -18,7 +18,9 @@ std::string write_vti(Family family, const GridSpec& g, const FieldValues& field
         pictures::VtkArray a;
         a.name = quantity_name(family, static_cast<int>(q));
         a.values.resize(count);
-        for (size_t p = 0; p < count; ++p) a.values[p] = field.values[p * stride + q];
+        for (size_t p = 0; p < count; ++p) {
+            a.values[p] = field.kind[p] == PointKind::outside ? 0.0 : field.values[p * stride + q];
+        }
         d.point_data.push_back(std::move(a));
     }
     pictures::VtkArray inside;

@@ -1,7 +1,9 @@
 // The grid as VTK XML ImageData (.vti), for ParaView, by the pictures
-// library's writer: every quantity as a point-data array (nan outside the
-// region) and the array "inside" (1 in the region and on its boundary,
-// 0 outside), by which ParaView's Threshold filter leaves the outside out.
+// library's writer: every quantity as a point-data array and the array
+// "inside" (1 in the region and on its boundary, 0 outside), by which
+// ParaView's Threshold filter leaves the outside out. The writer's data are
+// ascii, where not every VTK reader takes "nan": outside, the quantities
+// are written as 0.
 // In: the family, the grid and its field. Out: the file's text.
 #pragma once
 

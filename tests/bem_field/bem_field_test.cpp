@@ -264,6 +264,21 @@ TEST(BemFieldPictures, MapAndImageDataOfTheAnnulusAgreeWithTheCsv) {
         EXPECT_NE(vti.find("<DataArray type=\"Float64\" Name=\"" + std::string(name) + "\""), std::string::npos)
             << name;
     }
+    // The potential, one value a line: the CSV's inside, 0 outside.
+    {
+        const size_t u_at = vti.find("Name=\"u\"");
+        ASSERT_NE(u_at, std::string::npos);
+        std::istringstream u(vti.substr(vti.find('\n', u_at) + 1));
+        for (size_t p = 0; p < 21u * 17u; ++p) {
+            std::string v;
+            ASSERT_TRUE(std::getline(u, v));
+            if (rows[p + 1][2] == "0") {
+                EXPECT_EQ(v, "0") << p;
+            } else {
+                EXPECT_NEAR(std::stod(v), std::stod(rows[p + 1][3]), 1e-6) << p;
+            }
+        }
+    }
     // The mask, one value a line, as the CSV has it.
     const size_t at = vti.find("Name=\"inside\"");
     ASSERT_NE(at, std::string::npos);
