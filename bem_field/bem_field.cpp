@@ -62,8 +62,14 @@ constexpr const char* kHelp =
     "element length get the boundary values), 0 outside, where values are nan.\n"
     "Stresses are plane strain; von_mises takes sigma_z = nu (sigma_x + sigma_y).\n"
     "\n"
-    "Exit status: 0 done, 1 refused input or a file that cannot be used,\n"
-    "2 singular system (nothing is written), 64 a wrong command line.\n";
+    "Exit status:\n"
+    "  0   done\n"
+    "  1   refused input, or a file that cannot be used\n"
+    "  2   singular system (the solver's message; nothing is written)\n"
+    "  64  wrong command line\n"
+    "\n"
+    "Example:\n"
+    "  bem_field pot_multi annulus.dat --grid 200 200 -o annulus.svg --totals\n";
 
 bool read_file(const std::string& name, std::string& text) {
     std::ifstream in(name, std::ios::binary);
