@@ -6,9 +6,13 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/read_echo.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
+#include "elastostatics/diagnose_problem.hpp"
+#include "elastostatics/diagnose_system.hpp"
 #include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/read_problem.hpp"
 #include "elastostatics/write_results.hpp"
@@ -21,10 +25,13 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     model.output_name = files.output_name;
     const char* file = model.input_name.c_str();
 
+    cli::Refusal read = cli::accepted();
     if (!cli::read_and_echo(kProgram, files, [&](std::FILE* input, std::FILE* output) {
-            return read_input(model, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
+            read = read_input(model, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
                               ws.bc_value);
+            return read;
         })) {
+        bem::note_title_refusal(kProgram, file, read);
         return cli::kExitRefused;
     }
 
@@ -36,7 +43,10 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     assemble_system(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value,
                     ws.rhs, ws.code);
     const short unknowns = static_cast<short>(2 * model.num_elements);
+    diagnose_problem(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.code, ws.int_x, ws.int_y);
+    bem::keep_system_copy(ws.matrix_g, unknowns, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, unknowns, bem::SingularText::numbered);
+    if (solved) diagnose_system(model, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,

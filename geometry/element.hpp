@@ -10,7 +10,7 @@ struct Element {
     int boundary = 0;  // index into the boundary list
     int index = 0;     // position within its boundary
     Point start, end, mid;
-    Point normal;      // (dy, -dx) / length: outward when the region is on the left
+    Point normal;  // (dy, -dx) / length: outward when the region is on the left
     double length = 0.0;
     // Whether the boundary turns by more than 50 degrees at the element's
     // start or end: a corner of the region, not the small turns between the

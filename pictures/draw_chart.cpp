@@ -60,8 +60,8 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
              "</text></g>\n";
     }
     if (ya.lo < 0.0 && ya.hi > 0.0) {
-        o += "<line class=\"zero\" x1=\"" + px(left) + "\" y1=\"" + px(sy(0.0)) + "\" x2=\"" + px(right) +
-             "\" y2=\"" + px(sy(0.0)) + "\" stroke=\"#888\"/>\n";
+        o += "<line class=\"zero\" x1=\"" + px(left) + "\" y1=\"" + px(sy(0.0)) + "\" x2=\"" + px(right) + "\" y2=\"" +
+             px(sy(0.0)) + "\" stroke=\"#888\"/>\n";
     }
     const int xstep = static_cast<int>(std::max(1.0, nice_ceil(static_cast<double>(n) / 12.0)));
     for (int k = xstep; k <= static_cast<int>(n); k += xstep) {
@@ -75,8 +75,8 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
          "\" font-size=\"12\" text-anchor=\"middle\">node</text>\n";
     for (size_t b = 0; b + 1 < chart.boundary_last.size(); ++b) {
         const double pb = sx(chart.boundary_last[b] + 0.5);
-        o += "<line class=\"boundary-break\" x1=\"" + px(pb) + "\" y1=\"" + px(top) + "\" x2=\"" + px(pb) +
-             "\" y2=\"" + px(bottom) + "\" stroke=\"#888\" stroke-dasharray=\"4 3\"/>\n";
+        o += "<line class=\"boundary-break\" x1=\"" + px(pb) + "\" y1=\"" + px(top) + "\" x2=\"" + px(pb) + "\" y2=\"" +
+             px(bottom) + "\" stroke=\"#888\" stroke-dasharray=\"4 3\"/>\n";
     }
 
     // Series: a line per boundary, a marker per node, filled where prescribed.
@@ -92,15 +92,15 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
             const bool start = i == 0 || breaks_after(i);
             d += (start ? "M" : " L") + px(sx(static_cast<double>(i + 1))) + " " + px(sy(s.values[i]));
         }
-        o += "<path class=\"series\" data-name=\"" + xml_escape(s.name) + "\" d=\"" + d +
-             "\" fill=\"none\" stroke=\"" + s.colour + "\" stroke-width=\"1.5\"/>\n";
+        o += "<path class=\"series\" data-name=\"" + xml_escape(s.name) + "\" d=\"" + d + "\" fill=\"none\" stroke=\"" +
+             s.colour + "\" stroke-width=\"1.5\"/>\n";
         for (size_t i = 0; i < s.values.size(); ++i) {
             const bool given = i < s.prescribed.size() && s.prescribed[i];
             o += "<circle class=\"value\" data-name=\"" + xml_escape(s.name) + "\" data-node=\"" +
                  std::to_string(i + 1) + "\" data-value=\"" + exact(s.values[i]) + "\" data-prescribed=\"" +
                  (given ? "true" : "false") + "\" cx=\"" + px(sx(static_cast<double>(i + 1))) + "\" cy=\"" +
-                 px(sy(s.values[i])) + "\" r=\"3\" fill=\"" + (given ? s.colour : "#fff") + "\" stroke=\"" +
-                 s.colour + "\"/>\n";
+                 px(sy(s.values[i])) + "\" r=\"3\" fill=\"" + (given ? s.colour : "#fff") + "\" stroke=\"" + s.colour +
+                 "\"/>\n";
         }
     }
 
@@ -108,16 +108,18 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
     o += "<g class=\"legend\">\n";
     double ly = top + 8;
     for (const Series& s : chart.series) {
-        o += "<line x1=\"" + px(right + 14) + "\" y1=\"" + px(ly) + "\" x2=\"" + px(right + 38) + "\" y2=\"" +
-             px(ly) + "\" stroke=\"" + s.colour + "\" stroke-width=\"1.5\"/><circle cx=\"" + px(right + 26) +
-             "\" cy=\"" + px(ly) + "\" r=\"3\" fill=\"" + s.colour + "\"/><text class=\"legend-entry\" x=\"" +
-             px(right + 44) + "\" y=\"" + px(ly + 4) + "\" font-size=\"12\">" + xml_escape(s.name) + "</text>\n";
+        o += "<line x1=\"" + px(right + 14) + "\" y1=\"" + px(ly) + "\" x2=\"" + px(right + 38) + "\" y2=\"" + px(ly) +
+             "\" stroke=\"" + s.colour + "\" stroke-width=\"1.5\"/><circle cx=\"" + px(right + 26) + "\" cy=\"" +
+             px(ly) + "\" r=\"3\" fill=\"" + s.colour + "\"/><text class=\"legend-entry\" x=\"" + px(right + 44) +
+             "\" y=\"" + px(ly + 4) + "\" font-size=\"12\">" + xml_escape(s.name) + "</text>\n";
         ly += 18;
     }
     o += "<circle cx=\"" + px(right + 26) + "\" cy=\"" + px(ly + 6) + "\" r=\"3\" fill=\"#444\"/><text x=\"" +
          px(right + 44) + "\" y=\"" + px(ly + 10) + "\" font-size=\"11\">prescribed</text>\n";
-    o += "<circle cx=\"" + px(right + 26) + "\" cy=\"" + px(ly + 22) + "\" r=\"3\" fill=\"#fff\" stroke=\"#444\"/>"
-         "<text x=\"" + px(right + 44) + "\" y=\"" + px(ly + 26) + "\" font-size=\"11\">solved</text>\n";
+    o += "<circle cx=\"" + px(right + 26) + "\" cy=\"" + px(ly + 22) +
+         "\" r=\"3\" fill=\"#fff\" stroke=\"#444\"/>"
+         "<text x=\"" +
+         px(right + 44) + "\" y=\"" + px(ly + 26) + "\" font-size=\"11\">solved</text>\n";
     o += "</g>\n</g>\n";
     return o;
 }

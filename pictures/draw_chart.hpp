@@ -8,10 +8,10 @@
 namespace pictures {
 
 struct Series {
-    std::string name;      // as shown in the legend and in data-name
+    std::string name;  // as shown in the legend and in data-name
     std::string colour;
-    std::vector<double> values;     // one per node, node 1 first
-    std::vector<bool> prescribed;   // filled marker where true
+    std::vector<double> values;    // one per node, node 1 first
+    std::vector<bool> prescribed;  // filled marker where true
 };
 
 struct Chart {

@@ -3,8 +3,8 @@
 
 namespace pictures {
 
-std::string vtk_data_section(const std::string& tag, const std::vector<VtkArray>& arrays,
-                             const std::string& scalars, const std::string& vectors) {
+std::string vtk_data_section(const std::string& tag, const std::vector<VtkArray>& arrays, const std::string& scalars,
+                             const std::string& vectors) {
     std::string o = "<" + tag;
     if (!scalars.empty()) o += " Scalars=\"" + scalars + "\"";
     if (!vectors.empty()) o += " Vectors=\"" + vectors + "\"";

@@ -9,7 +9,7 @@
 
 namespace pictures {
 
-std::string vtk_data_section(const std::string& tag, const std::vector<VtkArray>& arrays,
-                             const std::string& scalars, const std::string& vectors);
+std::string vtk_data_section(const std::string& tag, const std::vector<VtkArray>& arrays, const std::string& scalars,
+                             const std::string& vectors);
 
 }  // namespace pictures

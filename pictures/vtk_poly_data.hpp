@@ -14,12 +14,12 @@
 namespace pictures {
 
 struct PolyData {
-    std::string comment;                              // an XML comment after the declaration
-    std::vector<geometry::Point> points;              // z = 0
-    std::vector<std::size_t> vertices;                // a point index per vertex cell
-    std::vector<std::array<std::size_t, 2>> lines;    // two point indices per line cell
+    std::string comment;                            // an XML comment after the declaration
+    std::vector<geometry::Point> points;            // z = 0
+    std::vector<std::size_t> vertices;              // a point index per vertex cell
+    std::vector<std::array<std::size_t, 2>> lines;  // two point indices per line cell
     std::vector<VtkArray> point_data, cell_data;
-    std::string point_scalars, point_vectors;         // active arrays; "" for none
+    std::string point_scalars, point_vectors;  // active arrays; "" for none
     std::string cell_scalars, cell_vectors;
 };
 

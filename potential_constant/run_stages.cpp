@@ -5,8 +5,12 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/read_echo.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/diagnose_problem.hpp"
+#include "potential_constant/diagnose_system.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/write_results.hpp"
@@ -20,10 +24,13 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     counts.output_name = files.output_name;
     const char* file = counts.input_name.c_str();
 
+    cli::Refusal read = cli::accepted();
     if (!cli::read_and_echo(program, files, [&](std::FILE* input, std::FILE* output) {
-            return read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x, ws.int_y, ws.code,
+            read = read_input(variant, counts, input, output, ws.point_x, ws.point_y, ws.int_x, ws.int_y, ws.code,
                               ws.bc_value);
+            return read;
         })) {
+        bem::note_title_refusal(program, file, read);
         return cli::kExitRefused;
     }
 
@@ -35,7 +42,10 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
                     ws.bc_value, ws.rhs, ws.code);
+    diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    bem::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
+    if (solved) diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments && variant.singular_text == bem::SingularText::numbered) {
         std::fputc('\n', stdout);

@@ -6,9 +6,13 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/read_echo.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
+#include "potential_linear/diagnose_problem.hpp"
+#include "potential_linear/diagnose_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/read_problem.hpp"
 #include "potential_linear/write_results.hpp"
@@ -21,10 +25,13 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     state.output_name = files.output_name;
     const char* file = state.input_name.c_str();
 
+    cli::Refusal read = cli::accepted();
     if (!cli::read_and_echo(kProgram, files, [&](std::FILE* input, std::FILE* output) {
-            return read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
+            read = read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
                               ws.bc_value);
+            return read;
         })) {
+        bem::note_title_refusal(kProgram, file, read);
         return cli::kExitRefused;
     }
 
@@ -34,8 +41,11 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
         return cli::kExitRefused;
     }
     assemble_system(state, ws.point_x, ws.point_y, ws.matrix_g, ws.matrix_h, ws.rhs, ws.bc_value, ws.code);
+    diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    bem::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
     const bool solved =
         bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
+    if (solved) diagnose_system(state, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(state, ws.rhs, ws.bc_value, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_u,

@@ -13,8 +13,7 @@ namespace problem_files {
 
 std::string elastic_file(const ProblemDescription& problem) {
     std::string out = problem.title + "\n" + std::to_string(point_count(problem.boundaries)) + " " +
-                      std::to_string(problem.interior.size()) + " " + std::to_string(problem.boundaries.size()) +
-                      "\n";
+                      std::to_string(problem.interior.size()) + " " + std::to_string(problem.boundaries.size()) + "\n";
     // Five last nodes always; those past the boundary count repeat N.
     std::size_t last = 0;
     for (std::size_t b = 0; b < 5; ++b) {

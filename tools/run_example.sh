@@ -15,10 +15,21 @@ declare -A binary=(
   [pot_linear]=potential_linear/pot_linear
   [elastic2d]=elastostatics/elastic2d
 )
+# The descriptions of examples/prepare/ become input files first, run below
+# with the others (bem_prepare is built when toml++ and muparser are there).
+prepared=$out/prepared
+rm -rf "$prepared"
+if [ -x "$bin/bem_prepare/bem_prepare" ]; then
+  for description in examples/prepare/*.toml; do
+    program=$(sed -n 's/^program *= *"\([a-z_0-9]*\)".*/\1/p' "$description")
+    mkdir -p "$prepared/$program"
+    "$bin/bem_prepare/bem_prepare" "$description" -o "$prepared/$program/$(basename "${description%.toml}").dat"
+  done
+fi
 runs=0
 for program in pot_const pot_multi pot_linear elastic2d; do
   mkdir -p "$out/$program"
-  for example in examples/"$program"/*.dat examples/"$program"/*.inp; do
+  for example in examples/"$program"/*.dat examples/"$program"/*.inp "$prepared/$program"/*.dat; do
     [ -e "$example" ] || continue
     name=$(basename "${example%.*}")
     report=$out/$program/$name.out

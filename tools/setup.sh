@@ -24,6 +24,7 @@ examples() {
   need_file /usr/include/toml++/toml.h libtomlplusplus-dev
   need_file /usr/include/muParser.h libmuparser-dev
   need_file /usr/include/gmsh.h libgmsh-dev
+  need_command pkg-config pkg-config  # finds muparser
 }
 for job in "${jobs[@]}"; do
   case $job in

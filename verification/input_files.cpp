@@ -9,8 +9,8 @@ namespace bem_verify {
 namespace {
 
 using problem_files::Condition;
-using problem_files::Program;
 using problem_files::ProblemDescription;
+using problem_files::Program;
 
 // The condition of an element at its node (end -1) or at its first (0) or
 // second (1) end, from the exact field.

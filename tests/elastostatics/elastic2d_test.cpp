@@ -64,7 +64,15 @@ TEST(Elastic2d, SmallProblemGivesTheCheckedReport) {
     const Outcome o = run_with(small_square());
     EXPECT_EQ(o.run.exit_status, 0);
     EXPECT_EQ(o.run.out, kConsole);
-    EXPECT_EQ(o.run.err, "");
+    // One node per side: the displacements prescribed at (1, 0) in y and at
+    // (0, 1) in x leave the rotation about (1, 1) free; interior point 2 lies
+    // 0.5 from the top element of length 2. Both are diagnosed.
+    EXPECT_EQ(o.run.err,
+              "elastic2d: in.dat: warning: interior point 2 (0.5, 1.5) lies 0.5 from element 3, closer than half "
+              "its length 2: the four-point rule is not accurate there (bem_field evaluates points near the "
+              "boundary accurately)\n"
+              "elastic2d: in.dat: warning: the prescribed displacements do not stop a rotation about (1, 1): the "
+              "displacements are fixed only up to it\n");
     EXPECT_EQ(o.output, bem_test::read_file(kData + "/small_square.out"));
 }
 

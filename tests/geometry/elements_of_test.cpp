@@ -1,11 +1,12 @@
 // Elements of closed boundaries: normals and the corners that the error
 // measures and the grading rules tell apart.
+#include "geometry/elements_of.hpp"
+
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 #include "geometry/arc_points.hpp"
-#include "geometry/elements_of.hpp"
 #include "geometry/subdivided_polygon.hpp"
 
 namespace geometry {

@@ -1,10 +1,11 @@
 // Point in polygon on a square with a square hole: inside the region means
 // inside the outer boundary and outside the hole.
+#include "geometry/point_in_polygon.hpp"
+
 #include <gtest/gtest.h>
 
 #include "geometry/boundary.hpp"
 #include "geometry/distance_to_segment.hpp"
-#include "geometry/point_in_polygon.hpp"
 
 namespace geometry {
 namespace {
@@ -19,7 +20,7 @@ TEST(PointInPolygon, SquareWithAHole) {
     const Case cases[] = {
         {{0.5, 0.5}, true, false}, {{2, 2}, true, true},    {{3.5, 2}, true, false},
         {{5, 2}, false, false},    {{-1, 1}, false, false}, {{2, 1}, true, false},  // level with a hole corner
-        {{2, 4.5}, false, false},  {{0.5, 3}, true, false},                          // level with the hole's top
+        {{2, 4.5}, false, false},  {{0.5, 3}, true, false},                         // level with the hole's top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << " " << c.p.y);
@@ -32,9 +33,9 @@ TEST(PointInPolygon, SquareWithAHole) {
 
 TEST(DistanceToSegment, InteriorOfTheSegmentAndBeyondItsEnds) {
     EXPECT_DOUBLE_EQ(distance_to_segment({1, 2}, {0, 0}, {4, 0}), 2.0);
-    EXPECT_DOUBLE_EQ(distance_to_segment({7, 4}, {0, 0}, {4, 0}), 5.0);   // past the end: 3-4-5
+    EXPECT_DOUBLE_EQ(distance_to_segment({7, 4}, {0, 0}, {4, 0}), 5.0);  // past the end: 3-4-5
     EXPECT_DOUBLE_EQ(distance_to_segment({-3, -4}, {0, 0}, {4, 0}), 5.0);
-    EXPECT_DOUBLE_EQ(distance_to_segment({3, 4}, {0, 0}, {0, 0}), 5.0);   // a segment of no length
+    EXPECT_DOUBLE_EQ(distance_to_segment({3, 4}, {0, 0}, {0, 0}), 5.0);  // a segment of no length
 }
 
 }  // namespace

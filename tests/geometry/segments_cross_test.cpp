@@ -1,7 +1,7 @@
 // The crossing test that finds boundaries running through themselves.
-#include <gtest/gtest.h>
-
 #include "geometry/segments_cross.hpp"
+
+#include <gtest/gtest.h>
 
 namespace geometry {
 namespace {

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <vector>
 
 #include "geometry/arc_points.hpp"
 #include "geometry/arc_through.hpp"
 #include "geometry/circle_points.hpp"
+#include "geometry/graded_parameters.hpp"
 #include "geometry/graded_side.hpp"
 #include "geometry/line_points.hpp"
 
@@ -26,6 +29,20 @@ TEST(Sides, EqualAndGradedElementsLeaveTheFarEndOut) {
     EXPECT_DOUBLE_EQ(graded[2].y, 3.0);
 }
 
+// Lengths 1, 2, 4 of 7 from the graded end; towards both ends 1, 2, 2, 1 of 6
+// (four elements) and 1, 2, 4, 2, 1 of 10 (five).
+TEST(Sides, GradedParametersTowardsOneOrBothEnds) {
+    const auto expect = [](const std::vector<double>& t, const std::vector<double>& want) {
+        ASSERT_EQ(t.size(), want.size());
+        for (std::size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(t[i], want[i], 1e-15) << i;
+    };
+    expect(graded_parameters(3, 2.0, true, false), {0.0, 1.0 / 7, 3.0 / 7, 1.0});
+    expect(graded_parameters(3, 2.0, false, true), {0.0, 4.0 / 7, 6.0 / 7, 1.0});
+    expect(graded_parameters(4, 2.0, true, true), {0.0, 1.0 / 6, 3.0 / 6, 5.0 / 6, 1.0});
+    expect(graded_parameters(5, 2.0, true, true), {0.0, 0.1, 0.3, 0.7, 0.9, 1.0});
+    expect(graded_parameters(2, 3.0, false, false), {0.0, 0.5, 1.0});
+}
+
 TEST(Arcs, CirclesAndArcsRunTheWayAsked) {
     const auto quarter = arc_points({1, 1}, 2.0, 0.0, kPi / 2, 2);
     ASSERT_EQ(quarter.size(), 2u);
@@ -43,10 +60,10 @@ TEST(Arcs, ArcThroughThreePoints) {
         double start, end;
     };
     const Case cases[] = {
-        {{2, 2}, {1, 3}, {0, 2}, 0.0, kPi},                   // anticlockwise over the top
-        {{2, 2}, {1, 1}, {0, 2}, 0.0, -kPi},                  // clockwise under the bottom
-        {{2, 2}, {0, 2}, {1, 1}, 0.0, 1.5 * kPi},             // three quarters anticlockwise
-        {{1, 3}, {2, 2}, {0, 2}, 0.5 * kPi, -kPi},            // three quarters clockwise
+        {{2, 2}, {1, 3}, {0, 2}, 0.0, kPi},         // anticlockwise over the top
+        {{2, 2}, {1, 1}, {0, 2}, 0.0, -kPi},        // clockwise under the bottom
+        {{2, 2}, {0, 2}, {1, 1}, 0.0, 1.5 * kPi},   // three quarters anticlockwise
+        {{1, 3}, {2, 2}, {0, 2}, 0.5 * kPi, -kPi},  // three quarters clockwise
     };
     for (const Case& c : cases) {
         Arc arc;

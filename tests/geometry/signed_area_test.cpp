@@ -1,9 +1,10 @@
 // Signed area and orientation of closed boundaries.
+#include "geometry/signed_area.hpp"
+
 #include <gtest/gtest.h>
 
 #include "geometry/boundary.hpp"
 #include "geometry/is_anticlockwise.hpp"
-#include "geometry/signed_area.hpp"
 
 namespace geometry {
 namespace {

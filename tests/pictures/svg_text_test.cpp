@@ -1,8 +1,9 @@
 // The number formats and the colour map of the pictures, by hand.
+#include "pictures/svg_text.hpp"
+
 #include <gtest/gtest.h>
 
 #include "pictures/colour_map.hpp"
-#include "pictures/svg_text.hpp"
 
 namespace pictures {
 namespace {

@@ -2,8 +2,6 @@
 // ImageData grid that an XML parser accepts and reads back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "pictures/vtk_image_data.hpp"
@@ -71,15 +69,17 @@ TEST(VtkImageData, GridThatAnXmlParserReads) {
     EXPECT_NE(text.find("Name=\"u\" NumberOfComponents=\"1\" format=\"ascii\">\n-4\n-3.5\n-3\n16\n16.5\n17\n"),
               std::string::npos);
 
-    if (std::system("xmllint --version >/dev/null 2>&1") != 0)
+    if (bem_test::run_command({"xmllint", "--version"}, "").exit_status != 0)
         GTEST_SKIP() << "xmllint is not installed (tools/setup.sh installs it)";
     const std::string dir = bem_test::make_work_dir();
     bem_test::write_file(dir + "/grid.vti", text);
-    const std::string query = "xmllint --xpath 'concat(/VTKFile/@type, \" \", count(//DataArray), \" \", "
-                              "//DataArray[@Name=\"grad\"]/@NumberOfComponents)' " +
-                              dir + "/grid.vti > " + dir + "/answer.txt 2>&1";
-    ASSERT_EQ(std::system(query.c_str()), 0) << bem_test::read_file(dir + "/answer.txt");
-    EXPECT_EQ(bem_test::read_file(dir + "/answer.txt").substr(0, 13), "ImageData 2 3");
+    const bem_test::ProgramRun answer = bem_test::run_command(
+        {"xmllint", "--xpath",
+         "concat(/VTKFile/@type, ' ', count(//DataArray), ' ', //DataArray[@Name='grad']/@NumberOfComponents)",
+         "grid.vti"},
+        dir);
+    ASSERT_EQ(answer.exit_status, 0) << answer.err;
+    EXPECT_EQ(answer.out.substr(0, 13), "ImageData 2 3");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The four input layouts, each written by hand from the programs' READMEs,
 // against the writers fed a plain description.
-#include <gtest/gtest.h>
-
 #include "problem_files/input_file.hpp"
+
+#include <gtest/gtest.h>
 
 namespace problem_files {
 namespace {

@@ -1,0 +1,12 @@
+// After a successful solve: warns when the assembled system, copied into
+// cw before the solve, is too ill-conditioned for single precision.
+#pragma once
+
+#include "common/condition_workspace.hpp"
+#include "elastostatics/problem_model.hpp"
+
+namespace elastostatics {
+
+void diagnose_system(const ProblemModel& model, bem::ConditionWorkspace& cw);
+
+}  // namespace elastostatics

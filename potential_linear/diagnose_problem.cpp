@@ -1,0 +1,36 @@
+#include "potential_linear/diagnose_problem.hpp"
+
+#include <cmath>
+
+#include "common/diagnose_geometry.hpp"
+#include "common/warn_no_potential.hpp"
+
+namespace potential_linear {
+
+void diagnose_problem(const RunState& state, const PointVector& point_x, const PointVector& point_y,
+                      const EndCodes& code, const EndVector& bc_value, const InteriorVector& int_x,
+                      const InteriorVector& int_y) {
+    const char* file = state.input_name.c_str();
+    const int n = state.num_elements;
+    const bem::BoundaryLoops loops = bem::boundary_loops(n, 1, bem::LastNodeTable{});
+    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(kProgram, file, loops, point_x.slot, point_y.slot,
+                                                                   state.num_interior, int_x.slot, int_y.slot);
+    if (!geometry.bounded) return;
+    // The flux is linear along each element: its integral is the length
+    // times the mean of the two end values.
+    double net = 0.0;
+    double total = 0.0;
+    for (int e = 1; e <= n; ++e) {
+        if (code[2 * e - 1] == 0 || code[2 * e] == 0) return;  // a potential is prescribed
+        const int second = e == n ? 1 : e + 1;
+        const double length = std::hypot(static_cast<double>(point_x[second]) - point_x[e],
+                                         static_cast<double>(point_y[second]) - point_y[e]);
+        const double q1 = bc_value[2 * e - 1];
+        const double q2 = bc_value[2 * e];
+        net += length * (q1 + q2) / 2.0;
+        total += length * (std::fabs(q1) + std::fabs(q2)) / 2.0;
+    }
+    bem::warn_no_potential(kProgram, file, net, total);
+}
+
+}  // namespace potential_linear
