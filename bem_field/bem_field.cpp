@@ -55,8 +55,12 @@ constexpr const char* kHelp =
     "                   force int t ds and its moment about the origin)\n"
     "\n"
     "  --threads N      worker threads (default: one per hardware thread)\n"
+    "  -q, --quiet      no warnings or notes about the problem\n"
     "  -h, --help       show this text\n"
     "  -V, --version    show the version\n"
+    "\n"
+    "The problem is checked as its program checks it, with the same refusals and\n"
+    "warnings.\n"
     "\n"
     "inside is 1 in the region and on its boundary (points nearer than 1e-6 of an\n"
     "element length get the boundary values), 0 outside, where values are nan.\n"
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
         return cli::kExitSuccess;
     }
     if (!o.error.empty()) return cli::usage_error(kProgram, "%s", o.error.c_str());
+    cli::set_quiet(o.quiet);
 
     SolvedBoundary boundary;
     const int status = solve_boundary(o.program, o.input, boundary);

@@ -122,6 +122,8 @@ Options parse_command_line(int argc, char** argv) {
             target = argv[++i];
         } else if (std::strcmp(a, "--totals") == 0) {
             o.totals = true;
+        } else if (std::strcmp(a, "-q") == 0 || std::strcmp(a, "--quiet") == 0) {
+            o.quiet = true;
         } else if (std::strcmp(a, "--threads") == 0) {
             if (!needs(1)) return o;
             ++i;

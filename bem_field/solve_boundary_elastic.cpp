@@ -6,9 +6,13 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
+#include "elastostatics/diagnose_problem.hpp"
+#include "elastostatics/diagnose_system.hpp"
 #include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/read_problem.hpp"
 #include "elastostatics/workspace.hpp"
@@ -27,17 +31,24 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
         read_input(w->model, input, echo, w->int_x, w->int_y, w->point_x, w->point_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
-    if (refused(read, input_name)) return cli::kExitRefused;
+    if (refused(read, input_name)) {
+        bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
+        return cli::kExitRefused;
+    }
     if (refused(check_geometry(w->model, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
         return cli::kExitRefused;
     }
     assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value, w->rhs,
                     w->code);
     const short unknowns = static_cast<short>(2 * w->model.num_elements);
+    // The program's warnings, in its name, as its run gives them.
+    diagnose_problem(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->code, w->int_x, w->int_y);
+    bem::keep_system_copy(w->matrix_g, unknowns, w->condition);
     if (!bem::solve_system(w->matrix_g, w->rhs, w->det, unknowns, bem::SingularText::numbered)) {
         end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
+    diagnose_system(w->model, w->condition);
     evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_stress,
                       w->int_disp);
 

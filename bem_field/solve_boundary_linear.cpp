@@ -7,9 +7,13 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
+#include "common/keep_system_copy.hpp"
+#include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
+#include "potential_linear/diagnose_problem.hpp"
+#include "potential_linear/diagnose_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/read_problem.hpp"
 #include "potential_linear/workspace.hpp"
@@ -28,15 +32,22 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
         read_input(w->state, input, echo, w->int_x, w->int_y, w->point_x, w->point_y, w->code, w->bc_value);
     std::fclose(input);
     std::fclose(echo);
-    if (refused(read, input_name)) return cli::kExitRefused;
+    if (refused(read, input_name)) {
+        bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
+        return cli::kExitRefused;
+    }
     if (refused(check_geometry(w->state, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
         return cli::kExitRefused;
     }
     assemble_system(w->state, w->point_x, w->point_y, w->matrix_g, w->matrix_h, w->rhs, w->bc_value, w->code);
+    // The program's warnings, in its name, as its run gives them.
+    diagnose_problem(w->state, w->point_x, w->point_y, w->code, w->bc_value, w->int_x, w->int_y);
+    bem::keep_system_copy(w->matrix_h, w->state.num_elements, w->condition);
     if (!bem::solve_system(w->matrix_h, w->rhs, w->det, w->state.num_elements, bem::SingularText::numbered)) {
         end_singular_message(bem::SingularText::numbered);
         return cli::kExitSingular;
     }
+    diagnose_system(w->state, w->point_x, w->point_y, w->code, w->condition);
     evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_u,
                       w->int_qx, w->int_qy);
 

@@ -108,6 +108,7 @@ TEST(BemFieldCommandLine, WrongCommandLinesGetOneLineAndStatus64) {
          "unknown quantity \"u\" for elastic2d"},
         {{"pot_const", f, "--totals", "--threads", "0"}, "--threads: expected an integer from 1 to 4096, found \"0\""},
         {{"pot_const", f, "--csv"}, "--csv needs a value"},
+        {{"pot_const", f, "--totals", "-x"}, "unknown option \"-x\""},
     };
     for (const Case& c : cases) {
         const Command r = run(c.args);
@@ -135,6 +136,20 @@ TEST(BemFieldRefusals, InputAndPointsFileRefusedWithStatusOne) {
     EXPECT_EQ(c.status, 1);
     EXPECT_EQ(c.err, "bem_field: pts.txt:3: expected a point \"x y\", found \"1 2 3\"\n");
     EXPECT_FALSE(bem_test::file_exists(dir + "/out.csv"));
+}
+
+TEST(BemFieldRefusals, TheProgramsWarningsAsTheProgramGivesThemAndQuietTurnsThemOff) {
+    // A square listed clockwise: pot_const notes that it solves the outside.
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/cw.dat", "Clockwise square\n4 0\n0 0\n0 1\n1 1\n1 0\n0 0\n1 0\n0 1\n1 0\n");
+    const bem_test::ProgramRun program = bem_test::run_program(POT_CONST_PATH, dir, "cw.dat\ncw.out\n");
+    ASSERT_NE(program.err.find("note: the boundary runs clockwise"), std::string::npos) << program.err;
+    Command c = run_in(dir, {"pot_const", "cw.dat", "--totals"});
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.err, program.err);
+    c = run_in(dir, {"pot_const", "cw.dat", "--totals", "--quiet"});
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.err, "");
 }
 
 TEST(BemFieldRefusals, SingularSystemIsRefusedWithStatusTwoAndNoMap) {
