@@ -9,6 +9,7 @@
 #include "bem_field/element_table.hpp"
 #include "bem_field/evaluate_field.hpp"
 #include "bem_field/solve_boundary.hpp"
+#include "cli/messages.hpp"
 #include "verification/catalogue.hpp"
 #include "verification/input_files.hpp"
 
@@ -150,6 +151,8 @@ AccuracyCase elastic_case(const Probe& probe, const std::string& scratch) {
 std::vector<double> table_distances() { return {3.0, 1.0, 0.3, 0.1, 0.03, 0.01, 1e-3, 1e-4}; }
 
 std::vector<AccuracyCase> accuracy_cases(const std::string& scratch) {
+    // The points are near the boundary on purpose: no warnings about it.
+    cli::set_quiet(true);
     // Elements in the middle of a side where the potential is prescribed
     // (or, on the annulus, of the outer circle), probed from their
     // mid-point and from a quarter of their length.
