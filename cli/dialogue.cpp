@@ -14,20 +14,40 @@ bool is_blank(int c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+enum class Word { read, input_ended, too_long };
+
 // One word from standard input, as a scanf "%s" conversion takes it; the
-// character that ends the word stays unread.
-bool read_word(int width, std::string& word) {
+// character that ends the word stays unread. Reading stops at the first
+// character beyond kMaxNameLength, so an endless word costs nothing.
+Word read_word(int width, std::string& word) {
     word.clear();
     int c = std::getchar();
     while (c != EOF && is_blank(c)) c = std::getchar();
-    if (c == EOF) return false;
+    if (c == EOF) return Word::input_ended;
     while (c != EOF && !is_blank(c)) {
+        if (static_cast<int>(word.size()) == kMaxNameLength) return Word::too_long;
         word.push_back(static_cast<char>(c));
-        if (width > 0 && static_cast<int>(word.size()) == width) return true;
+        if (width > 0 && static_cast<int>(word.size()) == width) return Word::read;
         c = std::getchar();
     }
     if (c != EOF) std::ungetc(c, stdin);
-    return true;
+    return Word::read;
+}
+
+// Reads one name; false, with the message, when it cannot be had.
+bool read_name(const DialogueTexts& texts, const char* which, std::string& name) {
+    switch (read_word(texts.name_width, name)) {
+        case Word::read:
+            return true;
+        case Word::input_ended:
+            print_error(texts.program, "standard input ended before the name of the %s file was given", which);
+            return false;
+        case Word::too_long:
+            print_error(texts.program, "the name of the %s file is longer than %d characters", which,
+                        kMaxNameLength);
+            return false;
+    }
+    return false;
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -43,16 +63,10 @@ bool ask_file_names(const DialogueTexts& texts, std::string& input_name, std::st
     std::fputs(texts.first_prompt, stdout);
     std::fflush(stdout);
     set_console_line_open(true);
-    if (!read_word(texts.name_width, input_name)) {
-        print_error(texts.program, "standard input ended before the name of the input file was given");
-        return false;
-    }
+    if (!read_name(texts, "input", input_name)) return false;
     std::fputs(texts.second_prompt, stdout);
     std::fflush(stdout);
-    if (!read_word(texts.name_width, output_name)) {
-        print_error(texts.program, "standard input ended before the name of the output file was given");
-        return false;
-    }
+    if (!read_name(texts, "output", output_name)) return false;
     std::fputs(texts.after_names, stdout);
     std::fflush(stdout);
     const std::size_t after = std::strlen(texts.after_names);
@@ -86,12 +100,21 @@ bool open_run_files(const char* program, const std::string& input_name,
 }
 
 int read_title(std::FILE* input, TitleBuffer& title) {
-    if (std::fgets(title, kTitleBufferSize, input) == nullptr) {
-        title[0] = '\0';
-        return 1;
+    // As fgets takes it, but the line end is seen by reading, not by
+    // strlen, which would stop at a NUL byte inside the title.
+    int length = 0;
+    bool line_ended = false;
+    while (length < kTitleBufferSize - 1) {
+        const int c = std::getc(input);
+        if (c == EOF) break;
+        title[length++] = static_cast<char>(c);
+        if (c == '\n') {
+            line_ended = true;
+            break;
+        }
     }
-    const std::size_t length = std::strlen(title);
-    return (length > 0 && title[length - 1] == '\n') ? 2 : 1;
+    title[length] = '\0';
+    return line_ended ? 2 : 1;
 }
 
 void write_rule_row(std::FILE* output, const char* ending) {

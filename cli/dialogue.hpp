@@ -16,8 +16,13 @@ struct DialogueTexts {
     const char* first_prompt;
     const char* second_prompt;
     const char* after_names;    // written once both names are read
-    int name_width;             // 0: a word of any length; else at most this many characters
+    int name_width;             // 0: a word of up to kMaxNameLength; else at most this many characters
 };
+
+// The longest file name the dialogue takes: PATH_MAX (4096) bytes hold a
+// path and its terminator. A longer word, such as an endless stream without
+// a blank, is refused once this many characters are read, never stored whole.
+inline constexpr int kMaxNameLength = 4095;
 
 inline constexpr int kTitleBufferSize = 100;  // 99 characters and the terminator
 using TitleBuffer = char[kTitleBufferSize];
@@ -25,7 +30,7 @@ using TitleBuffer = char[kTitleBufferSize];
 // Writes the note and the prompts, reads the two names from standard input
 // as "%s" (or "%12s") would: leading white space skipped, one word taken.
 // False, with a message on standard error, when standard input ends before
-// a name is given.
+// a name is given or a name is longer than kMaxNameLength.
 bool ask_file_names(const DialogueTexts& texts, std::string& input_name, std::string& output_name);
 
 // Opens the input file with mode "r" and then the output file with "w".
@@ -38,7 +43,8 @@ bool open_run_files(const char* program, const std::string& input_name,
 // Reads the title: the first line up to and including its line end, but no
 // more than 99 characters; the rest of a longer line stays in the input.
 // Returns the number of the line where reading goes on (2 when the line end
-// was taken, 1 otherwise). An empty file gives an empty title.
+// was taken, 1 otherwise), whatever bytes the title holds (a NUL too). An
+// empty file gives an empty title.
 int read_title(std::FILE* input, TitleBuffer& title);
 
 // The row of 80 asterisks that closes the echo, one write per character.

@@ -9,12 +9,13 @@ namespace bem {
 namespace {
 
 constexpr int kTokenCapacity = 512;
-constexpr int kShownCharacters = 40;
+constexpr int kShownCharacters = kShownTokenSize - 4;
 
 struct Token {
     char text[kTokenCapacity];
     int length;     // characters kept in text
     bool too_long;  // the token had more characters than text holds
+    bool endless;   // reading stopped after kMaxTokenLength characters without a blank
     bool at_end;    // no token: the file ended
     int line;
 };
@@ -32,17 +33,26 @@ int next_char(InputReader& reader) {
 void next_token(InputReader& reader, Token& token) {
     token.length = 0;
     token.too_long = false;
+    token.endless = false;
     int c = next_char(reader);
     while (c != EOF && is_blank(c)) c = next_char(reader);
     token.at_end = (c == EOF);
     // At the end of the file, point at the last line that held anything.
     token.line = token.at_end ? reader.last_token_line : reader.line;
     if (!token.at_end) reader.last_token_line = reader.line;
+    int count = 0;  // characters of the token, kept or not
     while (c != EOF && !is_blank(c)) {
         if (token.length < kTokenCapacity - 1) {
             token.text[token.length++] = static_cast<char>(c);
         } else {
             token.too_long = true;
+        }
+        if (++count == kMaxTokenLength) {
+            // No number is this long: stop, so that an endless stream
+            // (/dev/zero as the input) is refused instead of read forever.
+            c = next_char(reader);
+            token.endless = c != EOF && !is_blank(c);
+            break;
         }
         c = next_char(reader);
     }
@@ -60,7 +70,7 @@ void describe(char (&out)[160], const char* what, int index) {
 
 // The token as shown in a message: printable characters only, and not
 // more than a few dozen of them.
-void shown_token(const Token& token, char (&out)[kShownCharacters + 4]) {
+void shown_token(const Token& token, char (&out)[kShownTokenSize]) {
     int n = 0;
     for (int i = 0; i < token.length && n < kShownCharacters; ++i) {
         const unsigned char c = static_cast<unsigned char>(token.text[i]);
@@ -82,8 +92,11 @@ bool refuse(InputReader& reader, const Token& token, const char* what, int index
     } else if (token.at_end) {
         reader.refusal =
             cli::refuse(token.line, "expected %s%s, found the end of the file", description, requirement);
+    } else if (token.endless) {
+        reader.refusal = cli::refuse(token.line, "expected %s%s, found more than %d characters without a blank",
+                                     description, requirement, kMaxTokenLength);
     } else {
-        char shown[kShownCharacters + 4];
+        char shown[kShownTokenSize];
         shown_token(token, shown);
         reader.refusal = cli::refuse(token.line, "expected %s%s, found \"%s\"", description, requirement, shown);
     }
@@ -108,10 +121,16 @@ bool refuse_integer(InputReader& reader, const Token& token, const char* what, i
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// A token that was read as a number, kept as a message would show it.
+bool accept(InputReader& reader, const Token& token) {
+    shown_token(token, reader.last_token);
+    return true;
+}
+
 }  // namespace
 
 InputReader start_reading(std::FILE* file, int line) {
-    InputReader reader{file, line, line, cli::accepted()};
+    InputReader reader{file, line, line, {}, cli::accepted()};
     return reader;
 }
 
@@ -137,7 +156,7 @@ bool read_integer(InputReader& reader, short& value, const char* what, int index
     }
     if (number < low || number > high) return refuse_integer(reader, token, what, index, low, high);
     value = static_cast<short>(number);
-    return true;
+    return accept(reader, token);
 }
 
 bool read_real(InputReader& reader, float& value, const char* what, int index) {
@@ -152,7 +171,7 @@ bool read_real(InputReader& reader, float& value, const char* what, int index) {
     }
     if (!std::isfinite(number)) return refuse(reader, token, what, index, ", a finite number");
     value = number;
-    return true;
+    return accept(reader, token);
 }
 
 cli::Refusal zero_length_refusal(int element, int first_point, int second_point) {

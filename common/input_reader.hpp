@@ -12,10 +12,18 @@
 
 namespace bem {
 
+// The longest token read: no number the format takes is longer, and an
+// endless stream without a blank is refused once this many bytes are read.
+inline constexpr int kMaxTokenLength = 4096;
+
+// A token as a message shows it: at most 40 characters, "..." and the end.
+inline constexpr int kShownTokenSize = 44;
+
 struct InputReader {
     std::FILE* file;
     int line;             // line of the next character to be read
     int last_token_line;  // line of the last number read
+    char last_token[kShownTokenSize];  // the last number read, as it is written in the file
     cli::Refusal refusal;  // set by the read that returned false
 };
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/dialogue.hpp"
 #include "cli/messages.hpp"
@@ -13,14 +15,20 @@ namespace {
 
 constexpr const char* kFirstCount = "expected the number of boundary elements";
 
+// A first line is counted up to this length; a longer one is "longer".
+constexpr int kCountedLength = 4096;
+
 // Line 1 of the file, up to its line end (at most size - 1 characters),
-// and its full length.
+// and its length, kCountedLength + 1 for a longer line. Only a regular file is read
+// again: a stream (a pipe, a device) would block or never end.
 int first_line(const char* file, char* text, int size) {
     text[0] = '\0';
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return 0;
     std::FILE* in = std::fopen(file, "r");
     if (in == nullptr) return 0;
     int length = 0;
-    for (int c = std::fgetc(in); c != EOF && c != '\n'; c = std::fgetc(in)) {
+    for (int c = std::fgetc(in); c != EOF && c != '\n' && length <= kCountedLength; c = std::fgetc(in)) {
         if (length < size - 1) text[length] = static_cast<char>(c);
         ++length;
     }
@@ -60,10 +68,16 @@ void note_title_refusal(const char* program, const char* file, const cli::Refusa
     const int length = first_line(file, title, sizeof title);
     constexpr int kTaken = cli::kTitleBufferSize - 1;
     if (refusal.line == 1 && length > kTaken) {
+        char count[32];
+        if (length > kCountedLength) {
+            std::snprintf(count, sizeof count, "more than %d", kCountedLength);
+        } else {
+            std::snprintf(count, sizeof count, "%d", length);
+        }
         cli::print_note(program, file,
                         "the first line is always the title, and at most %d of its characters are taken: line 1 "
-                        "has %d, and the rest was read as data; shorten the title",
-                        kTaken, length);
+                        "has %s, and the rest was read as data; shorten the title",
+                        kTaken, count);
     } else if (only_numbers(title) && length <= kTaken) {
         cli::print_note(program, file,
                         "the first line is always the title: line 1 (\"%s\") was taken as the title although it "

@@ -15,19 +15,33 @@ inline constexpr double kFourPi = 12.5663704;
 using bem::ElementFrame;
 using bem::element_frame;
 
+// 4 pi (1 - nu) G, the divisor of the singular integrals, rounded as they
+// use it; read_problem refuses a material for which it is not finite.
+inline float kelvin_divisor(float shear_modulus, float poisson_ratio) {
+    return bem::to_single(static_cast<double>(shear_modulus) * kFourPi * (1.0 - static_cast<double>(poisson_ratio)));
+}
+
 // Midpoint of two points, as the nodes are placed.
 inline float midpoint(float a, float b) { return bem::to_single((static_cast<double>(a) + b) / 2.0); }
 
 // Distance of P from the element's line, positive when P lies on the left
 // of the element, so that d / r is the normal derivative of r. A vertical
-// element has no slope and takes the first branch.
+// element has no slope and takes the first branch; a nearly vertical one
+// whose slope ay / ax is beyond single precision (ax = 5e-41, ay = 0.5)
+// takes the second, the cross product with the half-differences, which
+// cannot overflow in double. Every other element keeps the slope formula.
 inline float signed_distance(float xp, float yp, float x1, float y1, float x2, float y2,
                              const ElementFrame& frame) {
     float d;
+    const float s = frame.ax == 0.0f ? 0.0f : bem::to_single(static_cast<double>(frame.ay) / frame.ax);
     if (frame.ax == 0.0f) {
         d = bem::to_single(std::fabs(static_cast<double>(xp) - x1));
+    } else if (std::isinf(s)) {
+        const double ax = frame.ax;
+        const double ay = frame.ay;
+        d = bem::to_single(std::fabs(ay * (static_cast<double>(xp) - x1) - ax * (static_cast<double>(yp) - y1)) /
+                           std::sqrt(ax * ax + ay * ay));
     } else {
-        const float s = bem::to_single(static_cast<double>(frame.ay) / frame.ax);
         d = bem::to_single(
             std::fabs(static_cast<double>(s) * xp - yp + y1 - static_cast<double>(s) * x1) /
             std::sqrt(static_cast<double>(s) * s + 1.0));

@@ -1,12 +1,16 @@
 #include "elastostatics/read_problem.hpp"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "common/input_reader.hpp"
 #include "cli/dialogue.hpp"
+#include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 namespace {
+
 
 // With several boundaries every element must close on its own boundary:
 // the last nodes increase, each boundary has a node, and the last one is N.
@@ -52,18 +56,32 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
     }
 
     Material& material = model.material;
+    // The messages show the numbers as written: "%g" of the float would
+    // print 0.5000001 as 0.5 and an underflowed 1e-50 as 0.
     if (!bem::read_real(reader, material.shear_modulus, "the shear modulus", 0)) return false;
     if (!(material.shear_modulus > 0.0f)) {
-        reader.refusal = cli::refuse(reader.last_token_line, "expected the shear modulus, a positive number, found %g",
-                                     static_cast<double>(material.shear_modulus));
+        reader.refusal = cli::refuse(reader.last_token_line, "expected the shear modulus, a positive number, found %s",
+                                     reader.last_token);
         return false;
     }
+    const int modulus_line = reader.last_token_line;
+    char modulus_token[bem::kShownTokenSize];
+    std::memcpy(modulus_token, reader.last_token, sizeof modulus_token);
     if (!bem::read_real(reader, material.poisson_ratio, "Poisson's ratio", 0)) return false;
     // nu = 1 would divide by zero; no isotropic material lies outside this range.
     if (!(material.poisson_ratio > -1.0f && material.poisson_ratio <= 0.5f)) {
         reader.refusal = cli::refuse(reader.last_token_line,
-                                     "expected Poisson's ratio, a number above -1 and at most 0.5, found %g",
-                                     static_cast<double>(material.poisson_ratio));
+                                     "expected Poisson's ratio, a number above -1 and at most 0.5, found %s",
+                                     reader.last_token);
+        return false;
+    }
+    // Were the divisor of the singular integrals infinite, their coefficients
+    // would be 0: finite, wrong, and shown by nothing later.
+    if (!std::isfinite(kelvin_divisor(material.shear_modulus, material.poisson_ratio))) {
+        reader.refusal = cli::refuse(modulus_line,
+                                     "the shear modulus %s is too large: 4 pi (1 - nu) times it is not finite in "
+                                     "single precision",
+                                     modulus_token);
         return false;
     }
     std::fprintf(output, "\nShear Modulus = %10.4f \n", static_cast<double>(material.shear_modulus));

@@ -11,6 +11,8 @@
 #include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
+#include "elastostatics/check_results.hpp"
+#include "elastostatics/check_system.hpp"
 #include "elastostatics/diagnose_problem.hpp"
 #include "elastostatics/diagnose_system.hpp"
 #include "elastostatics/evaluate_interior.hpp"
@@ -42,6 +44,11 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     }
     assemble_system(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value,
                     ws.rhs, ws.code);
+    const cli::Refusal system = check_system(model, ws.matrix_g, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(kProgram, file, system);
+        return cli::kExitRefused;
+    }
     const short unknowns = static_cast<short>(2 * model.num_elements);
     diagnose_problem(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.code, ws.int_x, ws.int_y);
     bem::keep_system_copy(ws.matrix_g, unknowns, ws.condition);
@@ -51,6 +58,12 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
                       ws.int_stress, ws.int_disp);
+    const cli::Refusal results =
+        solved ? check_results(model, ws.bc_value, ws.rhs, ws.int_stress, ws.int_disp) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(kProgram, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(model, ws.mid_x, ws.mid_y, ws.bc_value, ws.rhs, ws.int_x, ws.int_y, ws.int_stress,
                        ws.int_disp)) {
         return cli::kExitRefused;

@@ -13,7 +13,7 @@ void singular_integrals(const Material& material, float x1, float y1, float x2, 
     const double nu = material.poisson_ratio;
     const ElementFrame frame = element_frame(x1, y1, x2, y2);
     const float h = frame.sl;
-    const float big_d = to_single(static_cast<double>(material.shear_modulus) * kFourPi * (1.0 - nu));
+    const float big_d = kelvin_divisor(material.shear_modulus, material.poisson_ratio);
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y2) - y1;
     const double log_term = (1.0 - std::log(static_cast<double>(h))) * (3.0 - 4.0 * nu);

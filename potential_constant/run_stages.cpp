@@ -9,6 +9,8 @@
 #include "common/note_title_refusal.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/check_results.hpp"
+#include "potential_constant/check_system.hpp"
 #include "potential_constant/diagnose_problem.hpp"
 #include "potential_constant/diagnose_system.hpp"
 #include "potential_constant/evaluate_interior.hpp"
@@ -42,6 +44,11 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
                     ws.bc_value, ws.rhs, ws.code);
+    const cli::Refusal system = check_system(counts, ws.matrix_g, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(program, file, system);
+        return cli::kExitRefused;
+    }
     diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
     bem::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
@@ -52,6 +59,12 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
     }
     evaluate_interior(variant, counts, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
                       ws.int_u, ws.int_qx, ws.int_qy);
+    const cli::Refusal results =
+        solved ? check_results(counts, ws.bc_value, ws.rhs, ws.int_u, ws.int_qx, ws.int_qy) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(program, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(variant, counts, ws.mid_x, ws.mid_y, ws.bc_value, ws.rhs, ws.int_x, ws.int_y, ws.int_u,
                        ws.int_qx, ws.int_qy)) {
         return cli::kExitRefused;

@@ -11,6 +11,8 @@
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
+#include "potential_linear/check_results.hpp"
+#include "potential_linear/check_system.hpp"
 #include "potential_linear/diagnose_problem.hpp"
 #include "potential_linear/diagnose_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
@@ -41,6 +43,11 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
         return cli::kExitRefused;
     }
     assemble_system(state, ws.point_x, ws.point_y, ws.matrix_g, ws.matrix_h, ws.rhs, ws.bc_value, ws.code);
+    const cli::Refusal system = check_system(state, ws.matrix_h, ws.rhs);
+    if (system.refused) {
+        cli::print_refusal(kProgram, file, system);
+        return cli::kExitRefused;
+    }
     diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
     bem::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
     const bool solved =
@@ -50,6 +57,12 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
     evaluate_interior(state, ws.rhs, ws.bc_value, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_u,
                       ws.int_qx, ws.int_qy);
+    const cli::Refusal results =
+        solved ? check_results(state, ws.rhs, ws.bc_value, ws.int_u, ws.int_qx, ws.int_qy) : cli::accepted();
+    if (results.refused) {
+        cli::print_refusal(kProgram, file, results);
+        return cli::kExitRefused;
+    }
     if (!write_results(state, ws.point_x, ws.point_y, ws.rhs, ws.bc_value, ws.int_x, ws.int_y, ws.int_u,
                        ws.int_qx, ws.int_qy)) {
         return cli::kExitRefused;

@@ -4,10 +4,17 @@
 # The seeds are the examples, the tests' input files and the shared sample
 # problems; what the fuzzer learns is kept in build/fuzz/corpus/. Any finding
 # (a crash, a sanitizer report, a hang) fails the run and leaves the input in
-# build/fuzz/findings/PROGRAM/.
+# build/fuzz/findings/PROGRAM/. pot_const_dialogue takes its bytes as the
+# dialogue's standard input (the two names, then the input file), and its
+# seeds are pot_const's behind the answers "in.dat out.txt".
+#
+# An input may be as long as max_len bytes: a problem at full capacity (100
+# elements and 20 interior points with long numbers) and a token beyond the
+# reader's limit of 4096 bytes both fit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+max_len=65536
 tools/setup.sh fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
@@ -19,20 +26,53 @@ seeds() {  # program -> the files its corpus starts from
     pot_multi) ls examples/pot_multi/* tests/potential_constant/golden/*.dat ../shared/conformance/pot_multi_*.inp ;;
     pot_linear) ls examples/pot_linear/* tests/potential_linear/data/*.dat ../shared/conformance/pot_linear_*.inp ;;
     elastic2d) ls examples/elastic2d/* tests/elastostatics/data/*.inp ../shared/conformance/elastic2d_*.inp ;;
+    pot_const_dialogue) seeds pot_const ;;
   esac 2>/dev/null | grep -v '\.md$' || true
   ls tests/fuzz_regressions/"$program"/* 2>/dev/null || true
 }
 
+# A problem at full capacity for each program, points on a circle, so that
+# the corpus starts at the sizes the capacities allow.
+full_capacity() {
+  awk -v program="$1" 'BEGIN {
+    n = 100; if (program == "pot_linear") n = 80; if (program == "elastic2d") n = 50
+    printf "Full capacity\n"
+    if (program == "pot_multi") printf "%d 20 1\n%d\n", n, n
+    else if (program == "elastic2d") printf "%d 20 1\n%d 0 0 0 0\n1 0.3\n", n, n
+    else printf "%d 20\n", n
+    for (i = 0; i < n; i++) printf "%.6f %.6f\n", 0.7 * cos(6.2831853 * i / n), 0.7 * sin(6.2831853 * i / n)
+    for (i = 0; i < n; i++) {
+      v = 0.7 * cos(6.2831853 * (i + 0.5) / n)
+      if (program == "pot_linear") printf "0 %.6f 0 %.6f\n", v, v
+      else if (program == "elastic2d") printf "0 %.6f 1 0\n", 0.01 * v
+      else printf "%d %.6f\n", i % 2, v
+    }
+    for (i = 0; i < 20; i++) printf "%.6f %.6f\n", 0.3 * cos(0.3 * i), 0.3 * sin(0.3 * i)
+  }'
+}
+
 failed=0
-for program in pot_const pot_multi pot_linear elastic2d; do
+targets="pot_const pot_multi pot_linear elastic2d pot_const_dialogue"
+for program in $targets; do
   corpus=build/fuzz/corpus/$program
   seed_dir=build/fuzz/seeds/$program
   findings=build/fuzz/findings/$program
   mkdir -p "$corpus" "$findings"
   rm -rf "$seed_dir" && mkdir -p "$seed_dir"
-  seeds "$program" | while read -r file; do cp "$file" "$seed_dir/"; done
+  seeds "$program" | while read -r file; do
+    if [ "$program" = pot_const_dialogue ] && [ "$(dirname "$file")" != tests/fuzz_regressions/$program ]; then
+      { printf 'in.dat\nout.txt\n'; cat "$file"; } > "$seed_dir/$(basename "$file")"
+    else
+      cp "$file" "$seed_dir/"
+    fi
+  done
+  if [ "$program" = pot_const_dialogue ]; then
+    { printf 'in.dat\nout.txt\n'; full_capacity pot_const; } > "$seed_dir/full_capacity.dat"
+  else
+    full_capacity "$program" > "$seed_dir/full_capacity.dat"
+  fi
   echo "fuzzing $program for ${seconds}s ($(ls "$seed_dir" | wc -l) seeds)"
-  if ! build/fuzz/fuzz/${program}_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! build/fuzz/fuzz/${program}_fuzz -max_total_time="$seconds" -max_len=$max_len -timeout=10 -rss_limit_mb=2048 \
       -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seed_dir" \
       > "build/fuzz/$program.log" 2>&1; then
     echo "FINDING in $program: see build/fuzz/$program.log and $findings/"
@@ -44,4 +84,4 @@ for program in pot_const pot_multi pot_linear elastic2d; do
   fi
 done
 if [ $failed -ne 0 ]; then echo "fuzzing: findings, see above"; exit 1; fi
-echo "fuzzing: 4 targets, no finding"
+echo "fuzzing: $(echo $targets | wc -w) targets, no finding"

@@ -12,7 +12,7 @@ namespace {
 
 std::string title_of(const std::string& text, int* next_line = nullptr) {
     std::FILE* file = std::tmpfile();
-    std::fputs(text.c_str(), file);
+    std::fwrite(text.data(), 1, text.size(), file);
     std::rewind(file);
     cli::TitleBuffer title;
     const int line = cli::read_title(file, title);
@@ -41,6 +41,20 @@ TEST(RunDialogue, TitleStopsAfter99Characters) {
     EXPECT_EQ(title_of(std::string(98, 'T') + "\n", &line), std::string(98, 'T') + "\n");
     EXPECT_EQ(line, 2);
     EXPECT_EQ(title_of(t99 + "XXXX\n", &line), t99);
+}
+
+// A NUL byte ends the title as a string, but not the line: the numbers
+// after it are still counted from line 2.
+TEST(RunDialogue, TitleLineEndIsSeenPastANulByte) {
+    using namespace std::string_literals;
+    int line = 0;
+    EXPECT_EQ(title_of("Sq\0are\n4 0\n"s, &line), "Sq");
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(title_of("\0\n4 0\n"s, &line), "");
+    EXPECT_EQ(line, 2);
+    // The limit of 99 characters counts the NUL bytes too.
+    EXPECT_EQ(title_of("T\0"s + std::string(97, 'T') + "\n"s, &line), "T");
+    EXPECT_EQ(line, 1);
 }
 
 TEST(RunDialogue, RuleRowIsEightyAsterisks) {

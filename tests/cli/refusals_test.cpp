@@ -45,6 +45,8 @@ const std::vector<Refusal> kRefusals = {
     {"elastic2d", kElasticSquare, "", "elastic2d: standard input ended before the name of the input file was given"},
     {"pot_const", kSquare, "in.dat\n",
      "pot_const: standard input ended before the name of the output file was given"},
+    {"pot_const", kSquare, std::string(4096, 'n') + "\nout.txt\n",
+     "pot_const: the name of the input file is longer than 4095 characters"},
     {"pot_const", "Square\n4 0\n0 0\n2 0\n2 1.2.3\n", kAnswers,
      "pot_const: in.dat:5: expected the y coordinate of point 3, found \"1.2.3\""},
     {"pot_multi", kSquareMulti + "1.0 0\n", kAnswers,
@@ -55,6 +57,8 @@ const std::vector<Refusal> kRefusals = {
      "elastic2d: in.dat:9: expected the y code of node 1, an integer from -32768 to 32767, found \"70000\""},
     {"pot_const", kSquare + "0 nan\n", kAnswers,
      "pot_const: in.dat:7: expected the prescribed value of node 1, a finite number, found \"nan\""},
+    {"pot_linear", "Square\n4 0\n" + std::string(5000, '0') + "\n", kAnswers,
+     "pot_linear: in.dat:3: expected the x coordinate of point 1, found more than 4096 characters without a blank"},
     {"pot_const", "Square\n0 0\n", kAnswers,
      "pot_const: in.dat:2: expected the number of boundary elements, an integer from 1 to 100, found \"0\""},
     {"pot_multi", "Square\n101 0 1\n", kAnswers,
@@ -81,6 +85,9 @@ const std::vector<Refusal> kRefusals = {
      "elastic2d: in.dat:4: expected the shear modulus, a positive number, found 0"},
     {"elastic2d", kElasticHead + "1 0.6\n", kAnswers,
      "elastic2d: in.dat:4: expected Poisson's ratio, a number above -1 and at most 0.5, found 0.6"},
+    {"elastic2d", kElasticHead + "3e38 0.3\n", kAnswers,
+     "elastic2d: in.dat:4: the shear modulus 3e38 is too large: 4 pi (1 - nu) times it is not finite in single "
+     "precision"},
     {"pot_const", "Square\n4 0\n0 0\n2 0\n2 0\n0 2\n0 0\n0 0\n0 0\n0 0\n", kAnswers,
      "pot_const: in.dat: element 2 has zero length: points 2 and 3 coincide"},
     {"elastic2d", kElasticHead + "1 0.3\n0 0\n2 0\n2 2\n0 0\n0 0 0 0\n1 0 1 0\n1 0 1 0\n0 0 0 0\n1 1\n", kAnswers,
@@ -90,7 +97,32 @@ const std::vector<Refusal> kRefusals = {
      "pot_linear: in.dat: node 4 lies on a Gauss point of element 1"},
     {"pot_multi", "Square\n4 1 0\n-1 0\n1 0\n1 2\n-1 2\n0 0\n0 0\n0 0\n0 0\n-0.8611363 0\n", kAnswers,
      "pot_multi: in.dat: interior point 1 lies on a Gauss point of element 1"},
+    // Finite numbers whose products are not: refused before the solve.
+    {"pot_const", "Square\n4 0\n0 0\n3.4028235e38 0\n2 2\n0 2\n0 0\n1 0\n0 1\n1 0\n", kAnswers,
+     "pot_const: in.dat: the equations leave single precision: the coefficient of node 1 in the equation of node 1 "
+     "is not finite"},
+    {"pot_multi", kSquareMulti + "0 3e38\n1 0\n0 3e38\n1 0\n", kAnswers,
+     "pot_multi: in.dat: the equations leave single precision: the right-hand side of the equation of node 1 is "
+     "not finite"},
+    // A valid problem whose results are not finite: an interior point 1e-30 from a Gauss point of element 1.
+    {"elastic2d", kElasticSquare + "1.8611363 1e-30\n", kAnswers,
+     "elastic2d: in.dat: the results leave single precision: sigma x at interior point 1 is not finite"},
 };
+
+// Standard error without the warnings and notes that a refused problem may
+// also get: the refusal is the subject here.
+std::string without_diagnosis(const std::string& err) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = err.find('\n', start);
+        const std::string line = err.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+        if (line.find(": warning: ") == std::string::npos && line.find(": note: ") == std::string::npos) kept += line;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return kept;
+}
 
 std::string run_refusal(const Refusal& r, int& status, bool& output_left) {
     const std::string dir = bem_test::make_work_dir();
@@ -98,7 +130,7 @@ std::string run_refusal(const Refusal& r, int& status, bool& output_left) {
     const bem_test::ProgramRun run = bem_test::run_program(kPrograms.at(r.program), dir, r.answers);
     status = run.exit_status;
     output_left = bem_test::file_exists(dir + "/out.txt") || bem_test::file_exists(dir + "/no/out.txt");
-    return run.err;
+    return without_diagnosis(run.err);
 }
 
 TEST(RefusedInput, EachKindIsOneLineOnStandardErrorAndStatusOne) {

@@ -112,6 +112,43 @@ TEST(InputReader, DecimalConversionIsTheNearestSingle) {
     EXPECT_EQ(c, 16777216.0f);
 }
 
+// A token of 4096 bytes is read to its end (and refused, as any token too
+// long to be kept); at the 4097th byte reading stops, so that an endless
+// stream without a blank ends in a refusal.
+TEST(InputReader, ReadingStopsAtTheTokenLimit) {
+    const struct {
+        int length;
+        const char* message;
+    } cases[] = {
+        {4096, "prog: in.dat:2: expected the y coordinate of point 3, found "
+               "\"7777777777777777777777777777777777777777...\"\n"},
+        {4097, "prog: in.dat:2: expected the y coordinate of point 3, found more than 4096 characters without a "
+               "blank\n"},
+    };
+    for (const auto& c : cases) {
+        TextInput input(std::string(static_cast<std::size_t>(c.length), '7') + " " + std::string(100000, '8'));
+        float value = 0.0f;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(bem::read_real(input.reader, value, "the y coordinate of point", 3));
+        cli::print_refusal("prog", "in.dat", input.reader.refusal);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.length;
+        EXPECT_LE(std::ftell(input.file), c.length + 1) << "read past the limit";
+    }
+}
+
+TEST(InputReader, KeepsTheLastNumberAsWritten) {
+    TextInput input("0.5000001 1e-50\n-0 " + std::string(60, '1'));
+    float value = 0.0f;
+    short code = 0;
+    const char* shown[] = {"0.5000001", "1e-50", "-0"};
+    for (const char* text : shown) {
+        ASSERT_TRUE(bem::read_real(input.reader, value, "v", 0));
+        EXPECT_STREQ(input.reader.last_token, text);
+    }
+    ASSERT_FALSE(bem::read_integer(input.reader, code, "c", 0));  // beyond 16 bits: refused
+    EXPECT_STREQ(input.reader.last_token, "-0");
+}
+
 TEST(InputReader, GeometryMessagesNameTheFileWithoutALine) {
     testing::internal::CaptureStderr();
     cli::print_refusal("prog", "in.dat", bem::zero_length_refusal(4, 4, 1));

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <random>
 
+#include "elastostatics/element_geometry.hpp"
 #include "elastostatics/element_integrals.hpp"
 #include "elastostatics/singular_integrals.hpp"
 #include "elastostatics/stress_integrals.hpp"
@@ -211,6 +214,101 @@ TEST(StressIntegrals, ResultsBelongToOneCallAlone) {
     const auto a = stress_kernels(kSteel, 1.9f, -0.4f, kSegments[1]);
     const auto b = stress_kernels(kSteel, 1.9f, -0.4f, kSegments[1]);
     EXPECT_EQ(a, b);
+}
+
+// The distance as it was formed before nearly vertical elements were
+// handled, from the slope alone: every element whose slope is finite must
+// keep exactly these digits, the ones the samples and reports were made with.
+float distance_from_slope(float xp, float yp, float x1, float y1, float x2, float y2,
+                          const elastostatics::ElementFrame& frame) {
+    float d;
+    if (frame.ax == 0.0f) {
+        d = bem::to_single(std::fabs(static_cast<double>(xp) - x1));
+    } else {
+        const float s = bem::to_single(static_cast<double>(frame.ay) / frame.ax);
+        d = bem::to_single(std::fabs(static_cast<double>(s) * xp - yp + y1 - static_cast<double>(s) * x1) /
+                           std::sqrt(static_cast<double>(s) * s + 1.0));
+    }
+    const double c = (static_cast<double>(x1) - xp) * (static_cast<double>(y2) - yp) -
+                     (static_cast<double>(x2) - xp) * (static_cast<double>(y1) - yp);
+    if (c < 0.0) d = -d;
+    return d;
+}
+
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(SignedDistance, OrdinaryElementsKeepTheirDigitsBitForBit) {
+    std::mt19937 random(20261222);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> decade(-6, 6);
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float scale = std::pow(10.0f, static_cast<float>(decade(random)));
+        const float x1 = unit(random) * scale, y1 = unit(random) * scale;
+        float x2 = unit(random) * scale, y2 = unit(random) * scale;
+        // One in four nearly axis-parallel: a step of a few units in the last place.
+        if (i % 4 == 1) x2 = std::nextafter(std::nextafter(x1, 1e30f), 1e30f);
+        if (i % 4 == 2) y2 = std::nextafter(y1, -1e30f);
+        const float xp = unit(random) * scale, yp = unit(random) * scale;
+        const elastostatics::ElementFrame frame = elastostatics::element_frame(x1, y1, x2, y2);
+        if (frame.sl == 0.0f) continue;  // refused by the geometry check
+        const float before = distance_from_slope(xp, yp, x1, y1, x2, y2, frame);
+        const float now = elastostatics::signed_distance(xp, yp, x1, y1, x2, y2, frame);
+        if (std::isnan(before)) {  // the slope overflowed: the case that changed
+            EXPECT_TRUE(std::isfinite(now));
+            continue;
+        }
+        ++compared;
+        ASSERT_TRUE(same_bits(now, before)) << x1 << " " << y1 << " " << x2 << " " << y2 << " at " << xp << " "
+                                            << yp << ": " << now << " was " << before;
+    }
+    EXPECT_GT(compared, 190000);
+}
+
+// Slope ay / ax = 0.5 / 5e-41: beyond single precision, and the slope formula
+// gave nan. The line is x = 1e-40 to within 1e-40 across the element, so the
+// distance is |xp - 1e-40| to the last digit.
+TEST(SignedDistance, NearlyVerticalElementWhoseSlopeOverflows) {
+    const float x1 = 0.0f, y1 = 0.0f, x2 = 1e-40f, y2 = 1.0f;
+    const elastostatics::ElementFrame frame = elastostatics::element_frame(x1, y1, x2, y2);
+    ASSERT_TRUE(std::isinf(bem::to_single(static_cast<double>(frame.ay) / frame.ax)));
+    EXPECT_TRUE(std::isnan(distance_from_slope(0.5f, 0.5f, x1, y1, x2, y2, frame)));
+    // Left of an upward element is positive.
+    EXPECT_EQ(elastostatics::signed_distance(-0.5f, 0.5f, x1, y1, x2, y2, frame), 0.5f);
+    EXPECT_EQ(elastostatics::signed_distance(0.25f, 0.75f, x1, y1, x2, y2, frame), -0.25f);
+    // Run downwards, the element has +x on its left.
+    const elastostatics::ElementFrame down = elastostatics::element_frame(x2, y2, x1, y1);
+    EXPECT_EQ(elastostatics::signed_distance(3.0f, -7.0f, x2, y2, x1, y1, down), 3.0f);
+}
+
+// Valid elements at the edges of single precision (very short, very long,
+// nearly vertical or horizontal, subnormal) with a point at a distance like
+// the element's size: every Kelvin integral is finite. The nearly vertical
+// ones gave nan while the distance came from the slope.
+TEST(ExtremeElements, KelvinIntegralsStayFinite) {
+    const struct {
+        float x1, y1, x2, y2, xp, yp;
+    } cases[] = {
+        {0.0f, 0.0f, 1e-30f, 2e-30f, 1e-30f, -1e-30f},  // short
+        {-1e10f, 0.0f, 1e10f, 1.0f, 0.0f, 5e9f},        // long
+        {0.0f, 0.0f, 1e-40f, 1.0f, 0.5f, 0.5f},         // nearly vertical
+        {0.0f, 0.0f, 1.0f, 1e-40f, 0.5f, 0.5f},         // nearly horizontal
+        {0.0f, 0.0f, 1e-44f, 1e-44f, 1.0f, 0.0f},       // subnormal (as near as its size, r^-2 is 1e88: no float)
+        {1e-30f, 1.0f, -1e-30f, -1.0f, 3.0f, 0.0f},     // nearly vertical, downward
+    };
+    for (const auto& c : cases) {
+        const Segment s{c.x1, c.y1, c.x2, c.y2};
+        const Block b = integrate(kSteel, c.xp, c.yp, s);
+        for (const float v : {b.h11, b.h12, b.h21, b.h22, b.g11, b.g12, b.g22}) {
+            EXPECT_TRUE(std::isfinite(v)) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+        }
+        for (const float v : stress_kernels(kSteel, c.xp, c.yp, s)) {
+            EXPECT_TRUE(std::isfinite(v)) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+        }
+        float g11, g12, g22;
+        elastostatics::singular_integrals(kSteel, c.x1, c.y1, c.x2, c.y2, g11, g12, g22);
+        EXPECT_TRUE(std::isfinite(g11) && std::isfinite(g12) && std::isfinite(g22));
+    }
 }
 
 }  // namespace

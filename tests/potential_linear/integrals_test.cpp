@@ -189,4 +189,38 @@ TEST(LinearElementIntegrals, EveryResultIsClearedAndDerivativesOnlyWhenAsked) {
     }
 }
 
+// Valid elements at the edges of single precision: very short, very long,
+// nearly vertical or horizontal (a half-difference of 5e-41 beside one of
+// 0.5), subnormal, with a point at a distance like the element's size. No
+// ratio in the integrals of either potential program may overflow there.
+TEST(ExtremeElements, IntegralsOfBothPotentialProgramsStayFinite) {
+    const struct {
+        float x1, y1, x2, y2, xp, yp;
+    } cases[] = {
+        {0.0f, 0.0f, 1e-30f, 2e-30f, 1e-30f, -1e-30f},  // short
+        {-1e30f, 0.0f, 1e30f, 1.0f, 0.0f, 5e29f},       // long
+        {0.0f, 0.0f, 1e-40f, 1.0f, 0.5f, 0.5f},         // nearly vertical
+        {0.0f, 0.0f, 1.0f, 1e-40f, 0.5f, 0.5f},         // nearly horizontal
+        {0.0f, 0.0f, 1e-44f, 1e-44f, 1.0f, 0.0f},       // subnormal (as near as its size, r^-2 is 1e88: no float)
+        {1e-30f, 1.0f, -1e-30f, -1.0f, 3.0f, 0.0f},     // nearly vertical, downward
+    };
+    for (const auto& c : cases) {
+        const Results r = integrate(c.xp, c.yp, c.x1, c.y1, c.x2, c.y2);
+        for (const float v : {r.h1, r.h2, r.g1, r.g2, r.hx1, r.hy1, r.hx2, r.hy2, r.gx1, r.gy1, r.gx2, r.gy2}) {
+            EXPECT_TRUE(std::isfinite(v)) << "pot_linear, element " << c.x1 << " " << c.y1 << " " << c.x2 << " "
+                                          << c.y2;
+        }
+        float h, g, dh_dx, dh_dy, dg_dx, dg_dy;
+        potential_constant::element_integrals(c.xp, c.yp, c.x1, c.y1, c.x2, c.y2, 1, h, g, dh_dx, dh_dy, dg_dx,
+                                              dg_dy);
+        for (const float v : {h, g, dh_dx, dh_dy, dg_dx, dg_dy}) {
+            EXPECT_TRUE(std::isfinite(v)) << "pot_const, element " << c.x1 << " " << c.y1 << " " << c.x2 << " "
+                                          << c.y2;
+        }
+        float g1, g2;
+        potential_linear::singular_integrals(c.x1, c.y1, c.x2, c.y2, g1, g2);
+        EXPECT_TRUE(std::isfinite(g1) && std::isfinite(g2));
+    }
+}
+
 }  // namespace

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace bem_test {
@@ -37,7 +41,7 @@ void write_file(const std::string& path, const std::string& text) {
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
 ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir,
-                       const std::string& input) {
+                       const std::string& input, int time_limit) {
     // The program's console goes through files, so that nothing can block.
     const std::string scratch = make_work_dir();
     const std::string in_path = scratch + "/stdin";
@@ -48,6 +52,7 @@ ProgramRun run_command(const std::vector<std::string>& argv, const std::string& 
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
+        setpgid(0, 0);  // a group of its own, killed as a whole on time-out
         const int in_fd = open(in_path.c_str(), O_RDONLY);
         const int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err_fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -62,10 +67,23 @@ ProgramRun run_command(const std::vector<std::string>& argv, const std::string& 
         execvp(args[0], args.data());
         _exit(127);
     }
+    setpgid(pid, pid);  // also here, so that the group exists before any kill
     int status = 0;
-    waitpid(pid, &status, 0);
-    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_path),
-                   read_file(err_path)};
+    bool timed_out = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(time_limit);
+    auto pause = std::chrono::microseconds(100);  // short at first: most runs end at once
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(2 * pause, std::chrono::microseconds(10000));
+    }
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_path), read_file(err_path),
+                   timed_out};
     std::filesystem::remove_all(scratch);
     return run;
 }
