@@ -11,6 +11,8 @@
 #include "common/note_title_refusal.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
+#include "potential_constant/check_results.hpp"
+#include "potential_constant/check_system.hpp"
 #include "potential_constant/diagnose_problem.hpp"
 #include "potential_constant/diagnose_system.hpp"
 #include "potential_constant/evaluate_interior.hpp"
@@ -41,6 +43,7 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
     if (refused(geometry, input_name)) return cli::kExitRefused;
     assemble_system(variant, w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h,
                     w->bc_value, w->rhs, w->code);
+    if (refused(check_system(w->counts, w->matrix_g, w->rhs), input_name)) return cli::kExitRefused;
     // The program's warnings, in its name, as its run gives them.
     const char* program_name = variant.dialogue.program;
     diagnose_problem(program_name, w->counts, w->point_x, w->point_y, w->code, w->bc_value, w->int_x, w->int_y);
@@ -52,6 +55,9 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
     diagnose_system(program_name, w->counts, w->point_x, w->point_y, w->code, w->condition);
     evaluate_interior(variant, w->counts, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y,
                       w->int_u, w->int_qx, w->int_qy);
+    if (refused(check_results(w->counts, w->bc_value, w->rhs, w->int_u, w->int_qx, w->int_qy), input_name)) {
+        return cli::kExitRefused;
+    }
 
     const ProblemCounts& c = w->counts;
     const int n = c.num_elements;

@@ -11,6 +11,8 @@
 #include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
+#include "elastostatics/check_results.hpp"
+#include "elastostatics/check_system.hpp"
 #include "elastostatics/diagnose_problem.hpp"
 #include "elastostatics/diagnose_system.hpp"
 #include "elastostatics/evaluate_interior.hpp"
@@ -40,6 +42,7 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
     }
     assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value, w->rhs,
                     w->code);
+    if (refused(check_system(w->model, w->matrix_g, w->rhs), input_name)) return cli::kExitRefused;
     const short unknowns = static_cast<short>(2 * w->model.num_elements);
     // The program's warnings, in its name, as its run gives them.
     diagnose_problem(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->code, w->int_x, w->int_y);
@@ -51,6 +54,9 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
     diagnose_system(w->model, w->condition);
     evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_stress,
                       w->int_disp);
+    if (refused(check_results(w->model, w->bc_value, w->rhs, w->int_stress, w->int_disp), input_name)) {
+        return cli::kExitRefused;
+    }
 
     const ProblemModel& m = w->model;
     const int n = m.num_elements;

@@ -12,6 +12,8 @@
 #include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
+#include "potential_linear/check_results.hpp"
+#include "potential_linear/check_system.hpp"
 #include "potential_linear/diagnose_problem.hpp"
 #include "potential_linear/diagnose_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
@@ -40,6 +42,7 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
         return cli::kExitRefused;
     }
     assemble_system(w->state, w->point_x, w->point_y, w->matrix_g, w->matrix_h, w->rhs, w->bc_value, w->code);
+    if (refused(check_system(w->state, w->matrix_h, w->rhs), input_name)) return cli::kExitRefused;
     // The program's warnings, in its name, as its run gives them.
     diagnose_problem(w->state, w->point_x, w->point_y, w->code, w->bc_value, w->int_x, w->int_y);
     bem::keep_system_copy(w->matrix_h, w->state.num_elements, w->condition);
@@ -50,6 +53,9 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
     diagnose_system(w->state, w->point_x, w->point_y, w->code, w->condition);
     evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_u,
                       w->int_qx, w->int_qy);
+    if (refused(check_results(w->state, w->rhs, w->bc_value, w->int_u, w->int_qx, w->int_qy), input_name)) {
+        return cli::kExitRefused;
+    }
 
     const int n = w->state.num_elements;
     boundary = SolvedBoundary{};

@@ -127,6 +127,15 @@ TEST(BemFieldRefusals, InputAndPointsFileRefusedWithStatusOne) {
     EXPECT_EQ(c.err, "bem_field: in.dat:5: expected the y coordinate of point 3, found \"1.2.3\"\n");
     EXPECT_EQ(c.out, "");
 
+    // Finite numbers whose products are not: the program's check of its equations refuses them.
+    bem_test::write_file(dir + "/far.dat", "Square\n4 0\n0 0\n3.4028235e38 0\n2 2\n0 2\n0 0\n1 0\n0 1\n1 0\n");
+    c = run_in(dir, {"pot_const", "far.dat", "--grid", "5", "5", "--csv", "far.csv"});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.err,
+              "bem_field: far.dat: the equations leave single precision: the coefficient of node 1 in the equation "
+              "of node 1 is not finite\n");
+    EXPECT_FALSE(bem_test::file_exists(dir + "/far.csv"));
+
     c = run_in(dir, {"pot_multi", "none.dat", "--totals"});
     EXPECT_EQ(c.status, 1);
     EXPECT_EQ(c.err, "bem_field: cannot open the input file \"none.dat\": No such file or directory\n");
