@@ -24,6 +24,19 @@ struct Frame {
 
 std::string num(double v) { return pictures::px(v); }
 
+// Appends a path command with its coordinates ("M12.50 3.25", "H7.00"),
+// piece by piece: a literal added to a temporary string makes GCC 12 warn
+// (-Wrestrict) at -O3.
+void command(std::string& d, char c, double a) {
+    d += c;
+    d += num(a);
+}
+void command(std::string& d, char c, double a, double b) {
+    command(d, c, a);
+    d += ' ';
+    d += num(b);
+}
+
 // A level, with the decimals its step needs.
 std::string label(double v, double step) {
     return pictures::fixed(std::fabs(v) < 1e-12 * step ? 0.0 : v, pictures::decimals_for(step));
@@ -122,14 +135,17 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     // the whole box first for the exterior problem.
     std::string region;
     if (b.exterior) {
-        region += "M" + num(f.px(g.xmin)) + " " + num(f.py(g.ymin)) + "H" + num(f.px(g.xmax)) + "V" +
-                  num(f.py(g.ymax)) + "H" + num(f.px(g.xmin)) + "Z";
+        command(region, 'M', f.px(g.xmin), f.py(g.ymin));
+        command(region, 'H', f.px(g.xmax));
+        command(region, 'V', f.py(g.ymax));
+        command(region, 'H', f.px(g.xmin));
+        region += 'Z';
     }
     for (int j = 0; j < b.num_elements; ++j) {
         const auto k = static_cast<size_t>(j);
         const bool starts = j == 0 || b.boundary[k] != b.boundary[k - 1];
-        if (starts) region += "M" + num(f.px(b.x1[k])) + " " + num(f.py(b.y1[k]));
-        region += "L" + num(f.px(b.x2[k])) + " " + num(f.py(b.y2[k]));
+        if (starts) command(region, 'M', f.px(b.x1[k]), f.py(b.y1[k]));
+        command(region, 'L', f.px(b.x2[k]), f.py(b.y2[k]));
         const bool ends = j + 1 == b.num_elements || b.boundary[k + 1] != b.boundary[k];
         if (ends) region += "Z";
     }
@@ -164,9 +180,12 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             const double row_y0 = g.ymin + j * dyg;
             const auto flush = [&](double x_end) {
                 if (run_band < 0) return;
-                paths[static_cast<size_t>(run_band)] += "M" + num(f.px(run_x0)) + " " + num(f.py(row_y0)) + "H" +
-                                                        num(f.px(x_end)) + "V" + num(f.py(row_y0 + dyg)) + "H" +
-                                                        num(f.px(run_x0)) + "Z";
+                std::string& d = paths[static_cast<size_t>(run_band)];
+                command(d, 'M', f.px(run_x0), f.py(row_y0));
+                command(d, 'H', f.px(x_end));
+                command(d, 'V', f.py(row_y0 + dyg));
+                command(d, 'H', f.px(run_x0));
+                d += 'Z';
                 run_band = -1;
             };
             for (int i = 0; i + 1 < g.nx; ++i) {
@@ -200,8 +219,7 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                         const int n = clip_band(tri, first + k * step, first + (k + 1) * step, poly);
                         if (n < 3) continue;
                         std::string& p = paths[static_cast<size_t>(k)];
-                        for (int m = 0; m < n; ++m)
-                            p += (m == 0 ? "M" : "L") + num(f.px(poly[m].x)) + " " + num(f.py(poly[m].y));
+                        for (int m = 0; m < n; ++m) command(p, m == 0 ? 'M' : 'L', f.px(poly[m].x), f.py(poly[m].y));
                         p += "Z";
                     }
                     // Isolines: the segment of each level that crosses the triangle.
@@ -219,8 +237,8 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                         }
                         if (found < 2) continue;
                         const auto ks = static_cast<size_t>(k);
-                        lines[ks] += "M" + num(f.px(ends[0].x)) + " " + num(f.py(ends[0].y)) + "L" +
-                                     num(f.px(ends[1].x)) + " " + num(f.py(ends[1].y));
+                        command(lines[ks], 'M', f.px(ends[0].x), f.py(ends[0].y));
+                        command(lines[ks], 'L', f.px(ends[1].x), f.py(ends[1].y));
                         line_marks[ks].push_back({0.5 * (ends[0].x + ends[1].x), 0.5 * (ends[0].y + ends[1].y), level});
                     }
                 }

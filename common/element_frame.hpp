@@ -39,11 +39,18 @@ inline float gauss_point_distance(const ElementFrame& f, int k, float xp, float 
     return to_single(std::sqrt(dx * dx + dy * dy));
 }
 
-// True when (xp, yp) is one of the element's Gauss points.
+// True when (xp, yp) is one of the element's Gauss points: when
+// gauss_point_distance would return 0. That is the case exactly when the
+// coordinates are equal, so they are compared and no root is taken. With
+// dx = double(xp) - xc, dx == 0 iff xp == xc (both are singles, exact in
+// double). Otherwise |dx| is at least 2^-149, the spacing of all singles,
+// so dx * dx >= 2^-298 does not underflow in double, the root is at least
+// 2^-149, and its rounding to single is not 0 (2^-149 is a single). The
+// sum of the squares cannot overflow: the coordinates are finite singles.
 inline bool on_gauss_point(const ElementFrame& f, float xp, float yp) {
     for (int k = 1; k <= kGaussCount; ++k) {
-        float xc, yc;
-        if (gauss_point_distance(f, k, xp, yp, xc, yc) == 0.0f) return true;
+        const double xi = gauss_points[k];
+        if (xp == to_single(xi * f.ax + f.bx) && yp == to_single(xi * f.ay + f.by)) return true;
     }
     return false;
 }

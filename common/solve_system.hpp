@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/elimination_step.hpp"
 #include "common/real_types.hpp"
 
 namespace bem {
@@ -54,18 +55,9 @@ bool solve_system(RealMatrix<Size, Size>& a, RealVector<Size>& b, float& det, sh
             b[k] = b[found];
             b[found] = t;
         }
-        // Normalise row k; the pivot stays on the diagonal.
-        const float p = a[k][k];
-        for (int j = k + 1; j <= n; ++j) a[k][j] = to_single(static_cast<double>(a[k][j]) / p);
-        b[k] = to_single(static_cast<double>(b[k]) / p);
+        // Normalise row k (the pivot stays on the diagonal), then
         // a[i][j] -= a[i][k] a[k][j] below the pivot; a[i][k] is kept.
-        for (int i = k + 1; i <= n; ++i) {
-            const float c = a[i][k];
-            for (int j = k + 1; j <= n; ++j) {
-                a[i][j] = to_single(static_cast<double>(a[i][j]) - static_cast<double>(c) * a[k][j]);
-            }
-            b[i] = to_single(static_cast<double>(b[i]) - static_cast<double>(c) * b[k]);
-        }
+        elimination_step(a.cell[0], Size + 1, k, n, b.slot);
     }
     if (std::fabs(static_cast<double>(a[n][n])) <= kPivotThreshold) {
         write_singular_message(n, true, text);

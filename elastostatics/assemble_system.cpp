@@ -15,6 +15,13 @@ void assemble_system(const ProblemModel& model, PointVector& point_x, PointVecto
     const int n_elements = model.num_elements;
     place_nodes(model, point_x, point_y, mid_x, mid_y);
 
+    // Each element's frame, Gauss points and normals once, not once per node.
+    KelvinElement elements[kMaxElements + 1];
+    for (int k = 1; k <= n_elements; ++k) {
+        const int e = element_end(model, k);
+        elements[k] = kelvin_element(point_x[k], point_y[k], point_x[e], point_y[e]);
+    }
+
     SystemMatrix& g = matrix_g;
     SystemMatrix& h = matrix_h;
     for (int j = 1; j <= n_elements; ++j) {
@@ -33,9 +40,9 @@ void assemble_system(const ProblemModel& model, PointVector& point_x, PointVecto
                 h[row_x][col_y] = 0.0f;
                 h[row_y][col_x] = 0.0f;
             } else {
-                element_integrals(model.material, mid_x[j], mid_y[j], point_x[k], point_y[k], point_x[e],
-                                  point_y[e], h[row_x][col_x], h[row_x][col_y], h[row_y][col_x],
-                                  h[row_y][col_y], g[row_x][col_x], g[row_x][col_y], g[row_y][col_y]);
+                element_integrals(model.material, mid_x[j], mid_y[j], elements[k], h[row_x][col_x],
+                                  h[row_x][col_y], h[row_y][col_x], h[row_y][col_y], g[row_x][col_x],
+                                  g[row_x][col_y], g[row_y][col_y]);
             }
             g[row_y][col_x] = g[row_x][col_y];
         }

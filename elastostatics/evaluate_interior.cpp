@@ -1,5 +1,6 @@
 #include "elastostatics/evaluate_interior.hpp"
 
+#include "elastostatics/element_geometry.hpp"
 #include "elastostatics/element_integrals.hpp"
 #include "elastostatics/stress_integrals.hpp"
 
@@ -23,6 +24,13 @@ void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, Unkno
         }
     }
 
+    // Each element's frame, Gauss points and normals once, not once per point.
+    KelvinElement elements[kMaxElements + 1];
+    for (int e = 1; e <= model.num_elements; ++e) {
+        const int n = element_end(model, e);
+        elements[e] = kelvin_element(point_x[e], point_y[e], point_x[n], point_y[n]);
+    }
+
     for (int i = 1; i <= model.num_interior; ++i) {
         float& disp_x = int_disp[2 * i - 1];
         float& disp_y = int_disp[2 * i];
@@ -37,23 +45,20 @@ void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, Unkno
         const float xp = int_x[i];
         const float yp = int_y[i];
         for (int e = 1; e <= model.num_elements; ++e) {
-            const int n = element_end(model, e);
             const double ux = bc_value[2 * e - 1];
             const double uy = bc_value[2 * e];
             const double tx = rhs[2 * e - 1];
             const double ty = rhs[2 * e];
 
             float h11, h12, h21, h22, g11, g12, g22;
-            element_integrals(model.material, xp, yp, point_x[e], point_y[e], point_x[n], point_y[n], h11, h12,
-                              h21, h22, g11, g12, g22);
+            element_integrals(model.material, xp, yp, elements[e], h11, h12, h21, h22, g11, g12, g22);
             disp_x = to_single(disp_x + ((tx * g11 + ty * g12) - ux * h11 - uy * h12));
             disp_y = to_single(disp_y + ((tx * g12 + ty * g22) - ux * h21 - uy * h22));
 
             float d_x_xx, d_y_xx, d_x_xy, d_y_xy, d_x_yy, d_y_yy;
             float s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy, s_y_yy;
-            stress_integrals(model.material, xp, yp, point_x[e], point_y[e], point_x[n], point_y[n], d_x_xx,
-                             d_y_xx, d_x_xy, d_y_xy, d_x_yy, d_y_yy, s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy,
-                             s_y_yy);
+            stress_integrals(model.material, xp, yp, elements[e], d_x_xx, d_y_xx, d_x_xy, d_y_xy, d_x_yy, d_y_yy,
+                             s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy, s_y_yy);
             sigma_x = to_single(sigma_x + ((tx * d_x_xx + ty * d_y_xx) - ux * s_x_xx - uy * s_y_xx));
             tau_xy = to_single(tau_xy + ((tx * d_x_xy + ty * d_y_xy) - ux * s_x_xy - uy * s_y_xy));
             sigma_y = to_single(sigma_y + ((tx * d_x_yy + ty * d_y_yy) - ux * s_x_yy - uy * s_y_yy));

@@ -9,17 +9,16 @@ namespace elastostatics {
 
 using bem::to_single;
 
-void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
-                      float y2, float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy,
-                      float& d_x_yy, float& d_y_yy, float& s_x_xx, float& s_y_xx, float& s_x_xy,
-                      float& s_y_xy, float& s_x_yy, float& s_y_yy) {
+void stress_integrals(const Material& material, float xp, float yp, const KelvinElement& element, float& d_x_xx,
+                      float& d_y_xx, float& d_x_xy, float& d_y_xy, float& d_x_yy, float& d_y_yy, float& s_x_xx,
+                      float& s_y_xx, float& s_x_xy, float& s_y_xy, float& s_x_yy, float& s_y_yy) {
     const double nu = material.poisson_ratio;
     const double mu = material.shear_modulus;
-    const ElementFrame frame = element_frame(x1, y1, x2, y2);
-    const float jacobian = frame.sl;
-    const float nx = to_single((static_cast<double>(y2) - y1) / (2.0 * jacobian));
-    const float ny = to_single((static_cast<double>(x1) - x2) / (2.0 * jacobian));
-    const float d = signed_distance(xp, yp, x1, y1, x2, y2, frame);
+    const bem::ElementGauss& points = element.gauss;
+    const float jacobian = points.frame.sl;
+    const float nx = element.stress_nx;
+    const float ny = element.stress_ny;
+    const float d = signed_distance(xp, yp, element);
 
     d_x_xx = d_y_xx = d_x_xy = d_y_xy = d_x_yy = d_y_yy = 0.0f;
     s_x_xx = s_y_xx = s_x_xy = s_y_xy = s_x_yy = s_y_yy = 0.0f;
@@ -30,9 +29,9 @@ void stress_integrals(const Material& material, float xp, float yp, float x1, fl
     const double n_x = nx;
     const double n_y = ny;
     for (int g = 1; g <= bem::kGaussCount; ++g) {
-        float xq = 0.0f;
-        float yq = 0.0f;
-        const float r = bem::gauss_point_distance(frame, g, xp, yp, xq, yq);
+        const float xq = points.xc[g];
+        const float yq = points.yc[g];
+        const float r = bem::gauss_distance(points, g, xp, yp);
         const float rx_single = to_single((static_cast<double>(xq) - xp) / r);
         const float ry_single = to_single((static_cast<double>(yq) - yp) / r);
         const double rx = rx_single;
@@ -73,6 +72,14 @@ void stress_integrals(const Material& material, float xp, float yp, float x1, fl
         s_x_yy = to_single(static_cast<double>(s_x_yy) + fs_num * b11 / fs_den);
         s_y_yy = to_single(static_cast<double>(s_y_yy) + fs_num * b12 / fs_den);
     }
+}
+
+void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
+                      float y2, float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy,
+                      float& d_x_yy, float& d_y_yy, float& s_x_xx, float& s_y_xx, float& s_x_xy,
+                      float& s_y_xy, float& s_x_yy, float& s_y_yy) {
+    stress_integrals(material, xp, yp, kelvin_element(x1, y1, x2, y2), d_x_xx, d_y_xx, d_x_xy, d_y_xy, d_x_yy,
+                     d_y_yy, s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy, s_y_yy);
 }
 
 }  // namespace elastostatics

@@ -14,14 +14,21 @@ void assemble_system(const ProgramVariant& variant, const ProblemCounts& counts,
     const int n = counts.num_elements;
     place_nodes(counts, point_x, point_y, mid_x, mid_y);
 
+    // Each element's frame, Gauss points and normal once, not once per node.
+    IntegrationElement elements[kMaxElements + 1];
+    for (int j = 1; j <= n; ++j) {
+        const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
+        elements[j] = integration_element(point_x[j], point_y[j], point_x[e], point_y[e]);
+    }
+
     // H[i][j], G[i][j]: element j seen from node i.
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
             if (i != j) {
                 float dh_dx, dh_dy, dg_dx, dg_dy;
-                element_integrals(mid_x[i], mid_y[i], point_x[j], point_y[j], point_x[e], point_y[e], 0,
-                                  matrix_h[i][j], matrix_g[i][j], dh_dx, dh_dy, dg_dx, dg_dy);
+                element_integrals(mid_x[i], mid_y[i], elements[j], 0, matrix_h[i][j], matrix_g[i][j], dh_dx,
+                                  dh_dy, dg_dx, dg_dy);
             } else {
                 singular_integrals(point_x[j], point_y[j], point_x[e], point_y[e], matrix_g[i][i]);
                 matrix_h[i][i] = variant.h_diagonal;

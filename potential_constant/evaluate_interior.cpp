@@ -19,15 +19,19 @@ void evaluate_interior(const ProgramVariant& variant, const ProblemCounts& count
             rhs[i] = t;
         }
     }
+    // Each element's frame, Gauss points and normal once, not once per point.
+    IntegrationElement elements[kMaxElements + 1];
+    for (int j = 1; j <= n; ++j) {
+        const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
+        elements[j] = integration_element(point_x[j], point_y[j], point_x[e], point_y[e]);
+    }
     for (int p = 1; p <= counts.num_interior; ++p) {
         int_u[p] = 0.0f;
         int_qx[p] = 0.0f;
         int_qy[p] = 0.0f;
         for (int j = 1; j <= n; ++j) {
-            const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
             float h, g, dh_dx, dh_dy, dg_dx, dg_dy;
-            element_integrals(int_x[p], int_y[p], point_x[j], point_y[j], point_x[e], point_y[e], 1, h, g, dh_dx,
-                              dh_dy, dg_dx, dg_dy);
+            element_integrals(int_x[p], int_y[p], elements[j], 1, h, g, dh_dx, dh_dy, dg_dx, dg_dy);
             const double u = bc_value[j];
             const double q = rhs[j];
             int_u[p] = to_single(int_u[p] + q * g - u * h);

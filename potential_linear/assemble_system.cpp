@@ -10,14 +10,14 @@ namespace {
 using bem::to_single;
 
 // Row i: H[i][n] u_n summed over the nodes = G[i][k] q_k summed over the ends.
-void collocate(int n, int i, const PointVector& x, const PointVector& y, MatrixG& g, MatrixH& h) {
+void collocate(int n, int i, const PointVector& x, const PointVector& y, const IntegrationElement* elements,
+               MatrixG& g, MatrixH& h) {
     // The N - 2 elements that do not touch node i, in order after element i.
     for (int k = i + 1; k <= i + n - 2; ++k) {
         const int e = k > n ? k - n : k;
         const int second_node = e == n ? 1 : e + 1;
         float h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2;
-        element_integrals(x[i], y[i], x[e], y[e], x[e + 1], y[e + 1], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1,
-                          gy1, gx2, gy2, 0);
+        element_integrals(x[i], y[i], elements[e], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2, 0);
         h[i][e] = to_single(static_cast<double>(h[i][e]) + h1);
         h[i][second_node] = to_single(static_cast<double>(h[i][second_node]) + h2);
         g[i][2 * e - 1] = g1;
@@ -69,7 +69,12 @@ void assemble_system(const RunState& state, PointVector& point_x, PointVector& p
     }
     place_nodes(state, point_x, point_y);
 
-    for (int i = 1; i <= n; ++i) collocate(n, i, point_x, point_y, matrix_g, matrix_h);
+    // Each element's frame, Gauss points and normal once, not once per node.
+    IntegrationElement elements[kMaxElements + 1];
+    for (int e = 1; e <= n; ++e) {
+        elements[e] = integration_element(point_x[e], point_y[e], point_x[e + 1], point_y[e + 1]);
+    }
+    for (int i = 1; i <= n; ++i) collocate(n, i, point_x, point_y, elements, matrix_g, matrix_h);
 
     // Element ends in index order; an end with a prescribed flux keeps its G column.
     for (int j = 1; j <= n; ++j) {

@@ -35,15 +35,14 @@ void sort_boundary_values(int n, NodeVector& u, EndVector& v, const EndCodes& co
 }
 
 // u(p) = (sum over elements of q G - u H) / 2 pi, and its x and y derivatives.
-void evaluate_point(int n, float xp, float yp, const NodeVector& u, const EndVector& v, const PointVector& x,
-                    const PointVector& y, float& int_u, float& int_qx, float& int_qy) {
+void evaluate_point(int n, float xp, float yp, const NodeVector& u, const EndVector& v,
+                    const IntegrationElement* elements, float& int_u, float& int_qx, float& int_qy) {
     int_u = 0.0f;
     int_qx = 0.0f;
     int_qy = 0.0f;
     for (int j = 1; j <= n; ++j) {
         float h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2;
-        element_integrals(xp, yp, x[j], y[j], x[j + 1], y[j + 1], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1,
-                          gx2, gy2, 1);
+        element_integrals(xp, yp, elements[j], h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2, gy2, 1);
         const double ua = u[j];
         const double ub = j == n ? u[1] : u[j + 1];
         const double qa = v[2 * j - 1];
@@ -66,8 +65,13 @@ void evaluate_interior(const RunState& state, NodeVector& rhs, EndVector& bc_val
                        InteriorVector& int_qy) {
     const int n = state.num_elements;
     sort_boundary_values(n, rhs, bc_value, code);
+    // Each element's frame, Gauss points and normal once, not once per point.
+    IntegrationElement elements[kMaxElements + 1];
+    for (int e = 1; e <= n; ++e) {
+        elements[e] = integration_element(point_x[e], point_y[e], point_x[e + 1], point_y[e + 1]);
+    }
     for (int l = 1; l <= state.num_interior; ++l) {
-        evaluate_point(n, int_x[l], int_y[l], rhs, bc_value, point_x, point_y, int_u[l], int_qx[l], int_qy[l]);
+        evaluate_point(n, int_x[l], int_y[l], rhs, bc_value, elements, int_u[l], int_qx[l], int_qy[l]);
     }
 }
 

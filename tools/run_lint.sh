@@ -17,8 +17,9 @@ fi
 rm -f /tmp/bem_format.$$
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
-# Only the files of this build: the fuzz targets need clang's fuzzer build.
-mapfile -t units < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+# Only the files of this build: the fuzz targets need clang's fuzzer build,
+# the benchmarks the bench preset.
+mapfile -t units < <(git ls-files '*.cpp' | grep -v -E '^(fuzz|bench)/')
 if ! run-clang-tidy -p build/default -quiet "${units[@]/#/$PWD/}" >/tmp/bem_tidy.$$ 2>&1; then
   grep -E "(warning|error): " /tmp/bem_tidy.$$ | sed 's/\x1b\[[0-9;]*m//g' | head -40 || true
   echo "lint: clang-tidy findings"
