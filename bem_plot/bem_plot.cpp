@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bem_plot/read_report.hpp"
-#include "cli/command_line.hpp"
-#include "cli/exit_status.hpp"
 #include "bem_plot/write_svg.hpp"
 #include "bem_plot/write_vtk.hpp"
+#include "cli/command_line.hpp"
+#include "cli/exit_status.hpp"
 
 namespace {
 

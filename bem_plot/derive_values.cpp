@@ -16,9 +16,7 @@ Point element_start(const Report& r, size_t element) {
     return r.points[static_cast<size_t>(r.elements[element].first)];
 }
 
-Point element_end(const Report& r, size_t element) {
-    return r.points[static_cast<size_t>(r.elements[element].second)];
-}
+Point element_end(const Report& r, size_t element) { return r.points[static_cast<size_t>(r.elements[element].second)]; }
 
 Point element_normal(const Report& r, size_t element) {
     const Point a = element_start(r, element);
@@ -42,9 +40,7 @@ namespace {
 bool flux_given(const Condition& c) { return c.code > 0; }
 
 // pot_linear: the element ends meeting at node n, prenodal then postnodal.
-const Condition& prenodal(const Report& r, size_t node) {
-    return r.conditions[2 * element_ending_at(r, node) + 1];
-}
+const Condition& prenodal(const Report& r, size_t node) { return r.conditions[2 * element_ending_at(r, node) + 1]; }
 const Condition& postnodal(const Report& r, size_t node) { return r.conditions[2 * node]; }
 
 }  // namespace
@@ -52,8 +48,7 @@ const Condition& postnodal(const Report& r, size_t node) { return r.conditions[2
 std::string node_kind(const Report& r, size_t node) {
     switch (r.program) {
         case Program::pot_const:
-        case Program::pot_multi:
-            return flux_given(r.conditions[node]) ? "flux" : "potential";
+        case Program::pot_multi: return flux_given(r.conditions[node]) ? "flux" : "potential";
         case Program::pot_linear: {
             const bool pre = flux_given(prenodal(r, node));
             const bool post = flux_given(postnodal(r, node));

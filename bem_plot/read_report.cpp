@@ -178,8 +178,9 @@ ReadOutcome read_report(const std::string& text) {
         }
     }
     if (h == nullptr) {
-        return refuse("not an output file of pot_const, pot_multi, pot_linear or elastic2d: "
-                      "no echo of the extreme points found");
+        return refuse(
+            "not an output file of pot_const, pot_multi, pot_linear or elastic2d: "
+            "no echo of the extreme points found");
     }
     r.program = h->program;
     const char* name = program_name(r.program);
@@ -280,9 +281,11 @@ ReadOutcome read_report(const std::string& text) {
     }
 
     if (l > 0) {
-        const size_t first_at = find_line(lines, pos, r.program == Program::elastic2d ? "Interior point displacements" : "Interior Points", true);
+        const size_t first_at = find_line(
+            lines, pos, r.program == Program::elastic2d ? "Interior point displacements" : "Interior Points", true);
         pos = first_at;
-        if (first_at == lines.size() || !take_rows(lines, pos, l, r.program == Program::elastic2d ? 4 : 5, false, rows)) {
+        if (first_at == lines.size() ||
+            !take_rows(lines, pos, l, r.program == Program::elastic2d ? 4 : 5, false, rows)) {
             return refuse("the report does not list the " + std::to_string(l) + " interior points");
         }
         for (const Row& row : rows) {
@@ -301,8 +304,7 @@ ReadOutcome read_report(const std::string& text) {
         if (r.program == Program::elastic2d) {
             pos = find_line(lines, pos, "Interior point stresses");
             if (pos == lines.size() || !take_rows(lines, pos, l, 5, false, rows)) {
-                return refuse("the report does not list the stresses at the " + std::to_string(l) +
-                              " interior points");
+                return refuse("the report does not list the stresses at the " + std::to_string(l) + " interior points");
             }
             for (size_t k = 0; k < rows.size(); ++k) {
                 r.interior[k].sx = rows[k][2];

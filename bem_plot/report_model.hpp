@@ -15,17 +15,17 @@ namespace bem_plot {
 
 using geometry::Point;
 using problem_files::Condition;
-using problem_files::Program;
 using problem_files::constant_elements;
 using problem_files::elastic;
+using problem_files::Program;
 using problem_files::program_name;
 
 // One row of the boundary table of the report.
 struct NodeResult {
     Point at;
-    double u = 0.0;       // potential programs: potential at the node
-    double q = 0.0;       // constant elements: flux; pot_linear: prenodal flux
-    double q_post = 0.0;  // pot_linear: postnodal flux
+    double u = 0.0;             // potential programs: potential at the node
+    double q = 0.0;             // constant elements: flux; pot_linear: prenodal flux
+    double q_post = 0.0;        // pot_linear: postnodal flux
     double ux = 0.0, uy = 0.0;  // elastic2d: displacement
     double tx = 0.0, ty = 0.0;  // elastic2d: traction
 };
@@ -48,14 +48,14 @@ struct Element {
 struct Report {
     Program program = Program::pot_const;
     std::string title;
-    std::vector<Point> points;           // extreme points, as echoed
-    std::vector<int> boundary_last;      // 1-based last point of each boundary
-    std::vector<Element> elements;       // closed per boundary
+    std::vector<Point> points;       // extreme points, as echoed
+    std::vector<int> boundary_last;  // 1-based last point of each boundary
+    std::vector<Element> elements;   // closed per boundary
     // The condition records as echoed (code > 0 prescribes the flux or
     // traction): pot_const/pot_multi one per node; pot_linear two per
     // element (first end, second end); elastic2d two per node (x, then y).
     std::vector<Condition> conditions;
-    std::vector<NodeResult> nodes;       // boundary table of the report
+    std::vector<NodeResult> nodes;  // boundary table of the report
     std::vector<InteriorResult> interior;
     double shear_modulus = 0.0;  // elastic2d
     double poisson_ratio = 0.0;  // elastic2d

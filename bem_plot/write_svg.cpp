@@ -82,8 +82,8 @@ std::string kind_label(Program p, const std::string& kind) {
 }
 
 std::string line(double x1, double y1, double x2, double y2, const std::string& attrs) {
-    return "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) + "\" " +
-           attrs + "/>";
+    return "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" + px(y2) + "\" " + attrs +
+           "/>";
 }
 
 std::string text(double x, double y, const std::string& s, const std::string& attrs) {
@@ -135,10 +135,9 @@ std::string region(const Report& r, const View& v, const Box& panel_world) {
         if (!list.empty()) d += "Z ";
     }
     if (area < 0.0) {  // an exterior problem: the region reaches out to the frame
-        d += "M" + px(sx(v, panel_world.x0)) + " " + px(sy(v, panel_world.y0)) + " L" +
-             px(sx(v, panel_world.x1)) + " " + px(sy(v, panel_world.y0)) + " L" + px(sx(v, panel_world.x1)) +
-             " " + px(sy(v, panel_world.y1)) + " L" + px(sx(v, panel_world.x0)) + " " +
-             px(sy(v, panel_world.y1)) + " Z";
+        d += "M" + px(sx(v, panel_world.x0)) + " " + px(sy(v, panel_world.y0)) + " L" + px(sx(v, panel_world.x1)) +
+             " " + px(sy(v, panel_world.y0)) + " L" + px(sx(v, panel_world.x1)) + " " + px(sy(v, panel_world.y1)) +
+             " L" + px(sx(v, panel_world.x0)) + " " + px(sy(v, panel_world.y1)) + " Z";
     }
     return "<path class=\"region\" d=\"" + d + "\" fill=\"#e8eef6\" fill-rule=\"nonzero\" stroke=\"none\"/>\n";
 }
@@ -218,7 +217,8 @@ std::string write_svg(const Report& r) {
     o += defs();
     o += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     o += text(kPanelX, 30, std::string(program_name(r.program)) + ": " + r.title,
-              "class=\"title\" font-size=\"16\" font-weight=\"bold\"") + "\n";
+              "class=\"title\" font-size=\"16\" font-weight=\"bold\"") +
+         "\n";
 
     // Geometry panel.
     o += "<g class=\"geometry\">\n";
@@ -234,9 +234,8 @@ std::string write_svg(const Report& r) {
                 const Point dp = end_displacement(r, p);
                 const NodeResult& n = r.nodes[e];
                 d += (d.empty() ? "M" : "L") + px(sx(v, r.points[p].x + magnification * dp.x)) + " " +
-                     px(sy(v, r.points[p].y + magnification * dp.y)) + " L" +
-                     px(sx(v, n.at.x + magnification * n.ux)) + " " + px(sy(v, n.at.y + magnification * n.uy)) +
-                     " ";
+                     px(sy(v, r.points[p].y + magnification * dp.y)) + " L" + px(sx(v, n.at.x + magnification * n.ux)) +
+                     " " + px(sy(v, n.at.y + magnification * n.uy)) + " ";
             }
             o += "<path class=\"deformed\" data-boundary=\"" + std::to_string(b + 1) + "\" data-magnification=\"" +
                  exact(magnification) + "\" d=\"" + d +
@@ -253,9 +252,9 @@ std::string write_svg(const Report& r) {
             const Point a = element_start(r, e), c = element_end(r, e);
             const Point m{a.x + head_at * (c.x - a.x), a.y + head_at * (c.y - a.y)};
             o += "<path class=\"element\" data-element=\"" + std::to_string(e + 1) + "\" data-from=\"" +
-                 std::to_string(r.elements[e].first + 1) + "\" data-to=\"" +
-                 std::to_string(r.elements[e].second + 1) + "\" d=\"M" + px(sx(v, a.x)) + " " + px(sy(v, a.y)) +
-                 " L" + px(sx(v, m.x)) + " " + px(sy(v, m.y)) + " L" + px(sx(v, c.x)) + " " + px(sy(v, c.y)) +
+                 std::to_string(r.elements[e].first + 1) + "\" data-to=\"" + std::to_string(r.elements[e].second + 1) +
+                 "\" d=\"M" + px(sx(v, a.x)) + " " + px(sy(v, a.y)) + " L" + px(sx(v, m.x)) + " " + px(sy(v, m.y)) +
+                 " L" + px(sx(v, c.x)) + " " + px(sy(v, c.y)) +
                  "\" fill=\"none\" stroke=\"#222\" stroke-width=\"1.6\" marker-mid=\"url(#element-head)\"/>\n";
         }
         o += "</g>\n";
@@ -285,15 +284,16 @@ std::string write_svg(const Report& r) {
         const Point a = element_start(r, e), c = element_end(r, e), nrm = element_normal(r, e);
         const double mx = sx(v, 0.5 * (a.x + c.x)) - 11.0 * nrm.x, my = sy(v, 0.5 * (a.y + c.y)) + 11.0 * nrm.y;
         o += text(mx, my + 3.5, std::to_string(e + 1),
-                  "class=\"element-number\" font-size=\"10\" text-anchor=\"middle\" fill=\"#222\"") + "\n";
+                  "class=\"element-number\" font-size=\"10\" text-anchor=\"middle\" fill=\"#222\"") +
+             "\n";
     }
 
     // Nodes, coloured by what is prescribed there.
     for (size_t i = 0; i < r.nodes.size(); ++i) {
         const std::string kind = node_kind(r, i);
-        o += "<circle class=\"node\" data-node=\"" + std::to_string(i + 1) + "\" data-kind=\"" + kind +
-             "\" cx=\"" + px(sx(v, r.nodes[i].at.x)) + "\" cy=\"" + px(sy(v, r.nodes[i].at.y)) +
-             "\" r=\"4\" fill=\"" + kind_colour(kind) + "\" stroke=\"#222\" stroke-width=\"0.6\"/>\n";
+        o += "<circle class=\"node\" data-node=\"" + std::to_string(i + 1) + "\" data-kind=\"" + kind + "\" cx=\"" +
+             px(sx(v, r.nodes[i].at.x)) + "\" cy=\"" + px(sy(v, r.nodes[i].at.y)) + "\" r=\"4\" fill=\"" +
+             kind_colour(kind) + "\" stroke=\"#222\" stroke-width=\"0.6\"/>\n";
         if (linear) {  // nodes and elements are numbered apart here
             const Point pre = element_normal(r, element_ending_at(r, i)), post = element_normal(r, i);
             double bx = pre.x + post.x, by = pre.y + post.y;
@@ -305,7 +305,8 @@ std::string write_svg(const Report& r) {
             o += text(sx(v, r.nodes[i].at.x) - 14.0 * bx, sy(v, r.nodes[i].at.y) + 14.0 * by + 3.5,
                       std::to_string(i + 1),
                       "class=\"node-number\" font-size=\"9\" font-style=\"italic\" text-anchor=\"middle\" "
-                      "fill=\"#555\"") + "\n";
+                      "fill=\"#555\"") +
+                 "\n";
         }
     }
 
@@ -334,14 +335,14 @@ std::string write_svg(const Report& r) {
     o += "<g class=\"legend\">\n";
     o += text(kSideX, ly, "Boundary", "font-size=\"13\" font-weight=\"bold\"") + "\n";
     ly += 20;
-    o += "<path d=\"M" + px(kSideX) + " " + px(ly) + " L" + px(kSideX + 18) + " " + px(ly) + " L" +
-         px(kSideX + 30) + " " + px(ly) +
-         "\" stroke=\"#222\" stroke-width=\"1.6\" marker-mid=\"url(#element-head)\"/>" +
+    o += "<path d=\"M" + px(kSideX) + " " + px(ly) + " L" + px(kSideX + 18) + " " + px(ly) + " L" + px(kSideX + 30) +
+         " " + px(ly) + "\" stroke=\"#222\" stroke-width=\"1.6\" marker-mid=\"url(#element-head)\"/>" +
          text(kSideX + 40, ly + 4, "element, in its direction, and its number", "font-size=\"12\"") + "\n";
     ly += 20;
     o += line(kSideX, ly, kSideX + 28, ly, "stroke=\"#9b59b6\" stroke-width=\"1.2\" marker-end=\"url(#normal-head)\"") +
          text(kSideX + 40, ly + 4, linear ? "outward normal at each element end" : "outward normal at each node",
-              "font-size=\"12\"") + "\n";
+              "font-size=\"12\"") +
+         "\n";
     ly += 20;
     o += "<rect x=\"" + px(kSideX) + "\" y=\"" + px(ly - 7) + "\" width=\"28\" height=\"14\" fill=\"#e8eef6\"/>" +
          text(kSideX + 40, ly + 4, "region (to the left of the elements)", "font-size=\"12\"") + "\n";
@@ -350,12 +351,13 @@ std::string write_svg(const Report& r) {
     ly += 20;
     for (const std::string& kind : kinds_of(r.program)) {
         o += "<circle cx=\"" + px(kSideX + 14) + "\" cy=\"" + px(ly) + "\" r=\"4\" fill=\"" + kind_colour(kind) +
-             "\" stroke=\"#222\" stroke-width=\"0.6\"/>" + text(kSideX + 40, ly + 4, kind_label(r.program, kind),
-                                                               "font-size=\"12\"") + "\n";
+             "\" stroke=\"#222\" stroke-width=\"0.6\"/>" +
+             text(kSideX + 40, ly + 4, kind_label(r.program, kind), "font-size=\"12\"") + "\n";
         ly += 18;
     }
     if (linear) {
-        o += text(kSideX + 14, ly + 4, "7", "font-size=\"9\" font-style=\"italic\" text-anchor=\"middle\" fill=\"#555\"") +
+        o += text(kSideX + 14, ly + 4, "7",
+                  "font-size=\"9\" font-style=\"italic\" text-anchor=\"middle\" fill=\"#555\"") +
              text(kSideX + 40, ly + 4, "node number", "font-size=\"12\"") + "\n";
         ly += 18;
     }
@@ -363,23 +365,26 @@ std::string write_svg(const Report& r) {
         ly += 6;
         o += line(kSideX, ly, kSideX + 28, ly, "stroke=\"#c0392b\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"") +
              text(kSideX + 40, ly + 4, "deformed boundary, displacements x " + exact(magnification),
-                  "font-size=\"12\"") + "\n";
+                  "font-size=\"12\"") +
+             "\n";
         ly += 18;
     }
     if (!r.interior.empty()) {
         ly += 10;
         o += text(kSideX, ly, "Interior points", "font-size=\"13\" font-weight=\"bold\"") + "\n";
         ly += 20;
-        o += line(kSideX, ly, kSideX + 28, ly, "stroke=\"#c0392b\" stroke-width=\"1.6\" marker-end=\"url(#vector-head)\"") +
+        o += line(kSideX, ly, kSideX + 28, ly,
+                  "stroke=\"#c0392b\" stroke-width=\"1.6\" marker-end=\"url(#vector-head)\"") +
              text(kSideX + 40, ly + 4,
-                  elas ? "displacement x " + exact(magnification)
-                       : "(q_x, q_y) = grad u, longest " + fixed(longest, 4),
-                  "font-size=\"12\"") + "\n";
+                  elas ? "displacement x " + exact(magnification) : "(q_x, q_y) = grad u, longest " + fixed(longest, 4),
+                  "font-size=\"12\"") +
+             "\n";
         ly += 18;
         o += text(kSideX, ly + 4,
                   elas ? "colour: von Mises stress (plane strain, nu = " + exact(r.poisson_ratio) + ")"
                        : "colour: potential u",
-                  "font-size=\"12\"") + "\n";
+                  "font-size=\"12\"") +
+             "\n";
         ly += 16;
     }
     o += "</g>\n";
@@ -438,9 +443,9 @@ std::string write_svg(const Report& r) {
         second.title = "Boundary flux q";
         second.quantity = "q";
         if (linear) {
-            second.series = {{"prenodal q", "#ff7f0e", column([](const NodeResult& n) { return n.q; }), given(1)},
-                             {"postnodal q", "#2ca02c", column([](const NodeResult& n) { return n.q_post; }),
-                              given(2)}};
+            second.series = {
+                {"prenodal q", "#ff7f0e", column([](const NodeResult& n) { return n.q; }), given(1)},
+                {"postnodal q", "#2ca02c", column([](const NodeResult& n) { return n.q_post; }), given(2)}};
         } else {
             second.series = {{"q", "#ff7f0e", column([](const NodeResult& n) { return n.q; }), given(1)}};
         }

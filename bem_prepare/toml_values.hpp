@@ -2,10 +2,11 @@
 // names the line and says what was expected and what was found.
 #pragma once
 
+#include <toml++/toml.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <toml++/toml.h>
 #include <vector>
 
 #include "bem_prepare/description.hpp"

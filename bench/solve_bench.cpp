@@ -4,9 +4,10 @@
 // drift of the machine's speed falls on both; the counters give the
 // mean time of each and their ratio. The iteration's own time is that of
 // solve_system.
+#include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

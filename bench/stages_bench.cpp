@@ -5,6 +5,7 @@
 // solution into potentials and fluxes), so each iteration starts from a
 // copy of the solved state; the copies are a few hundred bytes.
 #include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

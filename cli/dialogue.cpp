@@ -1,18 +1,16 @@
 #include "cli/dialogue.hpp"
 
-#include "cli/messages.hpp"
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "cli/messages.hpp"
+
 namespace cli {
 namespace {
 
-bool is_blank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 enum class Word { read, input_ended, too_long };
 
@@ -37,14 +35,12 @@ Word read_word(int width, std::string& word) {
 // Reads one name; false, with the message, when it cannot be had.
 bool read_name(const DialogueTexts& texts, const char* which, std::string& name) {
     switch (read_word(texts.name_width, name)) {
-        case Word::read:
-            return true;
+        case Word::read: return true;
         case Word::input_ended:
             print_error(texts.program, "standard input ended before the name of the %s file was given", which);
             return false;
         case Word::too_long:
-            print_error(texts.program, "the name of the %s file is longer than %d characters", which,
-                        kMaxNameLength);
+            print_error(texts.program, "the name of the %s file is longer than %d characters", which, kMaxNameLength);
             return false;
     }
     return false;
@@ -74,8 +70,8 @@ bool ask_file_names(const DialogueTexts& texts, std::string& input_name, std::st
     return true;
 }
 
-bool open_run_files(const char* program, const std::string& input_name,
-                    const std::string& output_name, std::FILE*& input, std::FILE*& output) {
+bool open_run_files(const char* program, const std::string& input_name, const std::string& output_name,
+                    std::FILE*& input, std::FILE*& output) {
     input = std::fopen(input_name.c_str(), "r");
     if (input == nullptr) {
         print_error(program, "cannot open the input file \"%s\": %s", input_name.c_str(), std::strerror(errno));

@@ -11,12 +11,12 @@ namespace cli {
 
 // The texts and the name format of one program.
 struct DialogueTexts {
-    const char* program;        // used in error messages
+    const char* program;  // used in error messages
     const char* note;
     const char* first_prompt;
     const char* second_prompt;
-    const char* after_names;    // written once both names are read
-    int name_width;             // 0: a word of up to kMaxNameLength; else at most this many characters
+    const char* after_names;  // written once both names are read
+    int name_width;           // 0: a word of up to kMaxNameLength; else at most this many characters
 };
 
 // The longest file name the dialogue takes: PATH_MAX (4096) bytes hold a
@@ -37,8 +37,8 @@ bool ask_file_names(const DialogueTexts& texts, std::string& input_name, std::st
 // Refuses an output name that names the input file, since "w" would empty
 // it. False, with a message, when a file cannot be opened; nothing is left
 // open then.
-bool open_run_files(const char* program, const std::string& input_name,
-                    const std::string& output_name, std::FILE*& input, std::FILE*& output);
+bool open_run_files(const char* program, const std::string& input_name, const std::string& output_name,
+                    std::FILE*& input, std::FILE*& output);
 
 // Reads the title: the first line up to and including its line end, but no
 // more than 99 characters; the rest of a longer line stays in the input.

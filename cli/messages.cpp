@@ -1,9 +1,9 @@
 #include "cli/messages.hpp"
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -23,8 +23,7 @@ void close_console_line() {
     }
 }
 
-void print_tagged(const char* program, const char* file_name, const char* tag, const char* format,
-                  va_list args) {
+void print_tagged(const char* program, const char* file_name, const char* tag, const char* format, va_list args) {
     close_console_line();
     std::fprintf(stderr, "%s: %s: %s: ", program, file_name, tag);
     std::vfprintf(stderr, format, args);

@@ -13,23 +13,25 @@ namespace {
 int print_solver_help(const char* program, const SolverHelp& help) {
     std::printf("Usage: %s [OPTION]... [INPUT OUTPUT]\n", program);
     std::fputs(help.summary, stdout);
-    std::fputs("Without file names the program asks for them (the dialogue).\n"
-               "\n"
-               "  -q, --quiet    do not print warnings and notes\n"
-               "  -h, --help     display this help and exit\n"
-               "  -V, --version  output version information and exit\n"
-               "\n",
-               stdout);
+    std::fputs(
+        "Without file names the program asks for them (the dialogue).\n"
+        "\n"
+        "  -q, --quiet    do not print warnings and notes\n"
+        "  -h, --help     display this help and exit\n"
+        "  -V, --version  output version information and exit\n"
+        "\n",
+        stdout);
     std::fputs(help.input_file, stdout);
-    std::fputs("\n"
-               "Exit status:\n"
-               "  0   solved, report written\n"
-               "  1   refused: a file could not be used or the input is not a valid problem\n"
-               "  2   the system of equations was singular (the report is not to be used)\n"
-               "  64  wrong command line\n"
-               "\n"
-               "Example:\n",
-               stdout);
+    std::fputs(
+        "\n"
+        "Exit status:\n"
+        "  0   solved, report written\n"
+        "  1   refused: a file could not be used or the input is not a valid problem\n"
+        "  2   the system of equations was singular (the report is not to be used)\n"
+        "  64  wrong command line\n"
+        "\n"
+        "Example:\n",
+        stdout);
     std::printf("  %s", help.example);
     return kExitSuccess;
 }

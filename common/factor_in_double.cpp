@@ -4,7 +4,9 @@
 
 namespace bem {
 
-bool factor_in_double(ConditionWorkspace& cw) {
+// The update of the rows below the pivot is nearly all of the work: a
+// vector form of the target picked at start-up does it.
+__attribute__((target_clones("avx2", "default"))) bool factor_in_double(ConditionWorkspace& cw) {
     const int n = cw.order;
     cw.factored = false;
     if (!std::isfinite(cw.norm1)) return false;
@@ -22,10 +24,13 @@ bool factor_in_double(ConditionWorkspace& cw) {
                 cw.lu[p][j] = t;
             }
         }
+        const double* __restrict pivot_row = cw.lu[k];
         for (int i = k + 1; i <= n; ++i) {
-            const double m = cw.lu[i][k] / cw.lu[k][k];
-            cw.lu[i][k] = m;
-            for (int j = k + 1; j <= n; ++j) cw.lu[i][j] -= m * cw.lu[k][j];
+            double* __restrict row = cw.lu[i];
+            const double m = row[k] / pivot_row[k];
+            row[k] = m;
+            // row -= m pivot_row, right of the pivot.
+            for (int j = k + 1; j <= n; ++j) row[j] -= m * pivot_row[j];
         }
     }
     cw.factored = true;

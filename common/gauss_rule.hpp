@@ -5,9 +5,7 @@
 namespace bem {
 
 inline constexpr int kGaussCount = 4;
-inline constexpr float gauss_points[kGaussCount + 1] = {0.0f, 0.8611363f, -0.8611363f, 0.33998105f,
-                                                        -0.33998105f};
-inline constexpr float gauss_weights[kGaussCount + 1] = {0.0f, 0.34785485f, 0.34785485f, 0.65214515f,
-                                                         0.65214515f};
+inline constexpr float gauss_points[kGaussCount + 1] = {0.0f, 0.8611363f, -0.8611363f, 0.33998105f, -0.33998105f};
+inline constexpr float gauss_weights[kGaussCount + 1] = {0.0f, 0.34785485f, 0.34785485f, 0.65214515f, 0.65214515f};
 
 }  // namespace bem

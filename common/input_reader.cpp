@@ -20,9 +20,7 @@ struct Token {
     int line;
 };
 
-bool is_blank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 int next_char(InputReader& reader) {
     const int c = std::getc(reader.file);
@@ -90,8 +88,7 @@ bool refuse(InputReader& reader, const Token& token, const char* what, int index
     if (std::ferror(reader.file)) {
         reader.refusal = cli::refuse(token.line, "cannot read the file: %s", std::strerror(errno));
     } else if (token.at_end) {
-        reader.refusal =
-            cli::refuse(token.line, "expected %s%s, found the end of the file", description, requirement);
+        reader.refusal = cli::refuse(token.line, "expected %s%s, found the end of the file", description, requirement);
     } else if (token.endless) {
         reader.refusal = cli::refuse(token.line, "expected %s%s, found more than %d characters without a blank",
                                      description, requirement, kMaxTokenLength);
@@ -175,8 +172,7 @@ bool read_real(InputReader& reader, float& value, const char* what, int index) {
 }
 
 cli::Refusal zero_length_refusal(int element, int first_point, int second_point) {
-    return cli::refuse(0, "element %d has zero length: points %d and %d coincide", element, first_point,
-                       second_point);
+    return cli::refuse(0, "element %d has zero length: points %d and %d coincide", element, first_point, second_point);
 }
 
 cli::Refusal on_gauss_point_refusal(const char* what, int index, int element) {

@@ -21,10 +21,10 @@ inline constexpr int kShownTokenSize = 44;
 
 struct InputReader {
     std::FILE* file;
-    int line;             // line of the next character to be read
-    int last_token_line;  // line of the last number read
+    int line;                          // line of the next character to be read
+    int last_token_line;               // line of the last number read
     char last_token[kShownTokenSize];  // the last number read, as it is written in the file
-    cli::Refusal refusal;  // set by the read that returned false
+    cli::Refusal refusal;              // set by the read that returned false
 };
 
 InputReader start_reading(std::FILE* file, int line);
@@ -32,8 +32,7 @@ InputReader start_reading(std::FILE* file, int line);
 // Reads an integer into value. what names it ("the code of node"); index,
 // when not 0, is appended ("the code of node 3"). The value must lie in
 // low..high, which never exceed the 16-bit range.
-bool read_integer(InputReader& reader, short& value, const char* what, int index,
-                  int low = -32768, int high = 32767);
+bool read_integer(InputReader& reader, short& value, const char* what, int index, int low = -32768, int high = 32767);
 
 // Reads a finite single-precision real.
 bool read_real(InputReader& reader, float& value, const char* what, int index);

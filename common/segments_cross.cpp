@@ -21,6 +21,11 @@ bool within(double ax, double ay, double bx, double by, double cx, double cy) {
 
 bool segments_cross(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y, double q2x, double q2y,
                     double& at_x, double& at_y) {
+    // Segments whose boxes are apart cannot meet: most pairs end here.
+    if (std::max(p1x, p2x) < std::min(q1x, q2x) || std::max(q1x, q2x) < std::min(p1x, p2x) ||
+        std::max(p1y, p2y) < std::min(q1y, q2y) || std::max(q1y, q2y) < std::min(p1y, p2y)) {
+        return false;
+    }
     const double d1 = turn(q1x, q1y, q2x, q2y, p1x, p1y);
     const double d2 = turn(q1x, q1y, q2x, q2y, p2x, p2y);
     const double d3 = turn(p1x, p1y, p2x, p2y, q1x, q1y);

@@ -28,8 +28,7 @@ enum class SingularText {
 void write_singular_message(int row, bool last_pivot, SingularText text);
 
 template <int Size>
-bool solve_system(RealMatrix<Size, Size>& a, RealVector<Size>& b, float& det, short n,
-                  SingularText text) {
+bool solve_system(RealMatrix<Size, Size>& a, RealVector<Size>& b, float& det, short n, SingularText text) {
     assert(n >= 1 && n <= Size);
     for (int k = 1; k <= n - 1; ++k) {
         // Pivot test; one interchange with the first usable row below.

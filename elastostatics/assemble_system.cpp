@@ -10,8 +10,8 @@ namespace elastostatics {
 using bem::to_single;
 
 void assemble_system(const ProblemModel& model, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
-                     NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h,
-                     const UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code) {
+                     NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h, const UnknownVector& bc_value,
+                     UnknownVector& rhs, const UnknownCodes& code) {
     const int n_elements = model.num_elements;
     place_nodes(model, point_x, point_y, mid_x, mid_y);
 
@@ -40,9 +40,8 @@ void assemble_system(const ProblemModel& model, PointVector& point_x, PointVecto
                 h[row_x][col_y] = 0.0f;
                 h[row_y][col_x] = 0.0f;
             } else {
-                element_integrals(model.material, mid_x[j], mid_y[j], elements[k], h[row_x][col_x],
-                                  h[row_x][col_y], h[row_y][col_x], h[row_y][col_y], g[row_x][col_x],
-                                  g[row_x][col_y], g[row_y][col_y]);
+                element_integrals(model.material, mid_x[j], mid_y[j], elements[k], h[row_x][col_x], h[row_x][col_y],
+                                  h[row_y][col_x], h[row_y][col_y], g[row_x][col_x], g[row_x][col_y], g[row_y][col_y]);
             }
             g[row_y][col_x] = g[row_x][col_y];
         }

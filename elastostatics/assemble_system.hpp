@@ -16,7 +16,7 @@
 namespace elastostatics {
 
 void assemble_system(const ProblemModel& model, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
-                     NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h,
-                     const UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code);
+                     NodeVector& mid_y, SystemMatrix& matrix_g, SystemMatrix& matrix_h, const UnknownVector& bc_value,
+                     UnknownVector& rhs, const UnknownCodes& code);
 
 }  // namespace elastostatics

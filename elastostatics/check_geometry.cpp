@@ -1,7 +1,7 @@
 #include "elastostatics/check_geometry.hpp"
 
-#include "elastostatics/element_geometry.hpp"
 #include "common/input_reader.hpp"
+#include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 namespace {
@@ -12,8 +12,7 @@ int end_point(const ProblemModel& model, int k) {
     return e == model.num_elements + 1 ? 1 : e;
 }
 
-bem::ElementGauss gauss_of(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y,
-                           int k) {
+bem::ElementGauss gauss_of(const ProblemModel& model, const PointVector& point_x, const PointVector& point_y, int k) {
     const int e = end_point(model, k);
     return bem::element_gauss(point_x[k], point_y[k], point_x[e], point_y[e]);
 }

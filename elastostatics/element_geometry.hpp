@@ -13,8 +13,8 @@ namespace elastostatics {
 // 4 pi as the kernels carry it.
 inline constexpr double kFourPi = 12.5663704;
 
-using bem::ElementFrame;
 using bem::element_frame;
+using bem::ElementFrame;
 
 // 4 pi (1 - nu) G, the divisor of the singular integrals, rounded as they
 // use it; read_problem refuses a material for which it is not finite.
@@ -31,8 +31,7 @@ inline float midpoint(float a, float b) { return bem::to_single((static_cast<dou
 // whose slope ay / ax is beyond single precision (ax = 5e-41, ay = 0.5)
 // takes the second, the cross product with the half-differences, which
 // cannot overflow in double. Every other element keeps the slope formula.
-inline float signed_distance(float xp, float yp, float x1, float y1, float x2, float y2,
-                             const ElementFrame& frame) {
+inline float signed_distance(float xp, float yp, float x1, float y1, float x2, float y2, const ElementFrame& frame) {
     float d;
     const float s = frame.ax == 0.0f ? 0.0f : bem::to_single(static_cast<double>(frame.ay) / frame.ax);
     if (frame.ax == 0.0f) {
@@ -43,9 +42,8 @@ inline float signed_distance(float xp, float yp, float x1, float y1, float x2, f
         d = bem::to_single(std::fabs(ay * (static_cast<double>(xp) - x1) - ax * (static_cast<double>(yp) - y1)) /
                            std::sqrt(ax * ax + ay * ay));
     } else {
-        d = bem::to_single(
-            std::fabs(static_cast<double>(s) * xp - yp + y1 - static_cast<double>(s) * x1) /
-            std::sqrt(static_cast<double>(s) * s + 1.0));
+        d = bem::to_single(std::fabs(static_cast<double>(s) * xp - yp + y1 - static_cast<double>(s) * x1) /
+                           std::sqrt(static_cast<double>(s) * s + 1.0));
     }
     const double c = (static_cast<double>(x1) - xp) * (static_cast<double>(y2) - yp) -
                      (static_cast<double>(x2) - xp) * (static_cast<double>(y1) - yp);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "elastostatics/element_geometry.hpp"
 #include "common/gauss_rule.hpp"
+#include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 
@@ -68,9 +68,8 @@ void element_integrals(const Material& material, float xp, float yp, const Kelvi
     g22 = s_g22;
 }
 
-void element_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
-                       float y2, float& h11, float& h12, float& h21, float& h22, float& g11,
-                       float& g12, float& g22) {
+void element_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2, float y2, float& h11,
+                       float& h12, float& h21, float& h22, float& g11, float& g12, float& g22) {
     element_integrals(material, xp, yp, kelvin_element(x1, y1, x2, y2), h11, h12, h21, h22, g11, g12, g22);
 }
 

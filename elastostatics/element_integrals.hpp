@@ -19,8 +19,7 @@ struct KelvinElement;
 void element_integrals(const Material& material, float xp, float yp, const KelvinElement& element, float& h11,
                        float& h12, float& h21, float& h22, float& g11, float& g12, float& g22);
 
-void element_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
-                       float y2, float& h11, float& h12, float& h21, float& h22, float& g11,
-                       float& g12, float& g22);
+void element_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2, float y2, float& h11,
+                       float& h12, float& h21, float& h22, float& g11, float& g12, float& g22);
 
 }  // namespace elastostatics

@@ -8,10 +8,9 @@ namespace elastostatics {
 
 using bem::to_single;
 
-void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, UnknownVector& rhs,
-                       const UnknownCodes& code, const InteriorVector& int_x, const InteriorVector& int_y,
-                       const PointVector& point_x, const PointVector& point_y, InteriorStresses& int_stress,
-                       InteriorDisplacements& int_disp) {
+void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code,
+                       const InteriorVector& int_x, const InteriorVector& int_y, const PointVector& point_x,
+                       const PointVector& point_y, InteriorStresses& int_stress, InteriorDisplacements& int_disp) {
     const short unknowns = static_cast<short>(2 * model.num_elements);
     const double mu = model.material.shear_modulus;
     for (int k = 1; k <= unknowns; ++k) {

@@ -15,9 +15,8 @@
 
 namespace elastostatics {
 
-void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, UnknownVector& rhs,
-                       const UnknownCodes& code, const InteriorVector& int_x, const InteriorVector& int_y,
-                       const PointVector& point_x, const PointVector& point_y, InteriorStresses& int_stress,
-                       InteriorDisplacements& int_disp);
+void evaluate_interior(const ProblemModel& model, UnknownVector& bc_value, UnknownVector& rhs, const UnknownCodes& code,
+                       const InteriorVector& int_x, const InteriorVector& int_y, const PointVector& point_x,
+                       const PointVector& point_y, InteriorStresses& int_stress, InteriorDisplacements& int_disp);
 
 }  // namespace elastostatics

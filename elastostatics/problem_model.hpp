@@ -19,12 +19,12 @@ inline constexpr int kMaxUnknowns = 2 * kMaxElements;
 inline constexpr int kMaxInterior = 20;
 inline constexpr int kMaxBoundaries = bem::kMaxBoundaries;
 
-using PointVector = bem::RealVector<kMaxElements + 1>;    // 1..N+1, N+1 the copy of point 1
-using NodeVector = bem::RealVector<kMaxElements>;         // 1..N
-using UnknownVector = bem::RealVector<kMaxUnknowns>;      // 1..2N
-using UnknownCodes = bem::CodeVector<kMaxUnknowns>;       // 1..2N
+using PointVector = bem::RealVector<kMaxElements + 1>;  // 1..N+1, N+1 the copy of point 1
+using NodeVector = bem::RealVector<kMaxElements>;       // 1..N
+using UnknownVector = bem::RealVector<kMaxUnknowns>;    // 1..2N
+using UnknownCodes = bem::CodeVector<kMaxUnknowns>;     // 1..2N
 using SystemMatrix = bem::RealMatrix<kMaxUnknowns, kMaxUnknowns>;
-using InteriorVector = bem::RealVector<kMaxInterior>;     // 1..L
+using InteriorVector = bem::RealVector<kMaxInterior>;             // 1..L
 using InteriorDisplacements = bem::RealVector<2 * kMaxInterior>;  // 1..2L
 using InteriorStresses = bem::RealVector<3 * kMaxInterior>;       // 1..3L
 

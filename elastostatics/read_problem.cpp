@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/input_reader.hpp"
 #include "cli/dialogue.hpp"
+#include "common/input_reader.hpp"
 #include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 namespace {
-
 
 // With several boundaries every element must close on its own boundary:
 // the last nodes increase, each boundary has a node, and the last one is N.
@@ -25,13 +24,10 @@ bool last_nodes_describe_points(const ProblemModel& model) {
 }
 
 bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* output) {
-    if (!bem::read_integer(reader, model.num_elements, "the number of boundary elements", 0, 1,
-                           kMaxElements) ||
-        !bem::read_integer(reader, model.num_interior, "the number of interior points", 0, 0,
-                           kMaxInterior) ||
+    if (!bem::read_integer(reader, model.num_elements, "the number of boundary elements", 0, 1, kMaxElements) ||
+        !bem::read_integer(reader, model.num_interior, "the number of interior points", 0, 0, kMaxInterior) ||
         // A count of 0 or less means one boundary, as 1 does.
-        !bem::read_integer(reader, model.num_boundaries, "the number of boundaries", 0, -32768,
-                           kMaxBoundaries)) {
+        !bem::read_integer(reader, model.num_boundaries, "the number of boundaries", 0, -32768, kMaxBoundaries)) {
         return false;
     }
     std::fprintf(output, "\nNumber of Boundary Elements = %2d \n", model.num_elements);
@@ -45,8 +41,7 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
         char found[64];
         int used = 0;
         for (int b = 1; b <= model.num_boundaries; ++b) {
-            used += std::snprintf(found + used, sizeof found - static_cast<unsigned>(used), " %d",
-                                  model.last_node[b]);
+            used += std::snprintf(found + used, sizeof found - static_cast<unsigned>(used), " %d", model.last_node[b]);
         }
         reader.refusal = cli::refuse(reader.last_token_line,
                                      "expected the last nodes of the %d boundaries to increase and end at "
@@ -70,9 +65,9 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
     if (!bem::read_real(reader, material.poisson_ratio, "Poisson's ratio", 0)) return false;
     // nu = 1 would divide by zero; no isotropic material lies outside this range.
     if (!(material.poisson_ratio > -1.0f && material.poisson_ratio <= 0.5f)) {
-        reader.refusal = cli::refuse(reader.last_token_line,
-                                     "expected Poisson's ratio, a number above -1 and at most 0.5, found %s",
-                                     reader.last_token);
+        reader.refusal =
+            cli::refuse(reader.last_token_line, "expected Poisson's ratio, a number above -1 and at most 0.5, found %s",
+                        reader.last_token);
         return false;
     }
     // Were the divisor of the singular integrals infinite, their coefficients
@@ -95,8 +90,8 @@ bool read_counts(bem::InputReader& reader, ProblemModel& model, std::FILE* outpu
     return true;
 }
 
-bool read_points(bem::InputReader& reader, const ProblemModel& model, PointVector& point_x,
-                 PointVector& point_y, std::FILE* output) {
+bool read_points(bem::InputReader& reader, const ProblemModel& model, PointVector& point_x, PointVector& point_y,
+                 std::FILE* output) {
     std::fprintf(output, "\nCOORDINATES OF EXTREME POINTS OF THE BOUNDARY ELEMENTS\n");
     std::fprintf(output, "\n\nPoint      X \t \t    Y\n");
     for (int i = 1; i <= model.num_elements; ++i) {
@@ -110,8 +105,8 @@ bool read_points(bem::InputReader& reader, const ProblemModel& model, PointVecto
     return true;
 }
 
-bool read_conditions(bem::InputReader& reader, const ProblemModel& model, UnknownCodes& code,
-                     UnknownVector& bc_value, std::FILE* output) {
+bool read_conditions(bem::InputReader& reader, const ProblemModel& model, UnknownCodes& code, UnknownVector& bc_value,
+                     std::FILE* output) {
     std::fprintf(output, "\nBoundary Conditions\n\n");
     std::fprintf(output, "\t  Prescribed Value\t\t\t  Prescribed Value\n");
     std::fprintf(output, "Node   X-direction\t\tCode\t   Y-direction\t\tCode\n");
@@ -122,15 +117,14 @@ bool read_conditions(bem::InputReader& reader, const ProblemModel& model, Unknow
             !bem::read_real(reader, bc_value[2 * i], "the y value of node", i)) {
             return false;
         }
-        std::fprintf(output, "%2d \t %10.4f \t\t %2d \t %10.4f \t\t %2d\n", i,
-                     static_cast<double>(bc_value[2 * i - 1]), code[2 * i - 1],
-                     static_cast<double>(bc_value[2 * i]), code[2 * i]);
+        std::fprintf(output, "%2d \t %10.4f \t\t %2d \t %10.4f \t\t %2d\n", i, static_cast<double>(bc_value[2 * i - 1]),
+                     code[2 * i - 1], static_cast<double>(bc_value[2 * i]), code[2 * i]);
     }
     return true;
 }
 
-bool read_interior(bem::InputReader& reader, const ProblemModel& model, InteriorVector& int_x,
-                   InteriorVector& int_y, std::FILE* output) {
+bool read_interior(bem::InputReader& reader, const ProblemModel& model, InteriorVector& int_x, InteriorVector& int_y,
+                   std::FILE* output) {
     if (model.num_interior == 0) return true;
     std::fprintf(output, "\nInterior Point Coordinates\n");
     std::fprintf(output, "\nPoint \t   Xi \t  \t \t   Yi\n");
@@ -156,8 +150,7 @@ cli::Refusal read_input(ProblemModel& model, std::FILE* input, std::FILE* output
     std::fprintf(output, "Input \n");
 
     bem::InputReader reader = bem::start_reading(input, line);
-    const bool complete = read_counts(reader, model, output) &&
-                          read_points(reader, model, point_x, point_y, output) &&
+    const bool complete = read_counts(reader, model, output) && read_points(reader, model, point_x, point_y, output) &&
                           read_conditions(reader, model, code, bc_value, output) &&
                           read_interior(reader, model, int_x, int_y, output);
     if (!complete) return reader.refusal;

@@ -29,8 +29,7 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
 
     cli::Refusal read = cli::accepted();
     if (!cli::read_and_echo(kProgram, files, [&](std::FILE* input, std::FILE* output) {
-            read = read_input(model, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
-                              ws.bc_value);
+            read = read_input(model, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code, ws.bc_value);
             return read;
         })) {
         bem::note_title_refusal(kProgram, file, read);
@@ -42,8 +41,8 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
         cli::print_refusal(kProgram, file, geometry);
         return cli::kExitRefused;
     }
-    assemble_system(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value,
-                    ws.rhs, ws.code);
+    assemble_system(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value, ws.rhs,
+                    ws.code);
     const cli::Refusal system = check_system(model, ws.matrix_g, ws.rhs);
     if (system.refused) {
         cli::print_refusal(kProgram, file, system);
@@ -56,8 +55,8 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     if (solved) diagnose_system(model, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
-    evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y,
-                      ws.int_stress, ws.int_disp);
+    evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_stress,
+                      ws.int_disp);
     const cli::Refusal results =
         solved ? check_results(model, ws.bc_value, ws.rhs, ws.int_stress, ws.int_disp) : cli::accepted();
     if (results.refused) {

@@ -8,8 +8,8 @@ namespace elastostatics {
 
 using bem::to_single;
 
-void singular_integrals(const Material& material, float x1, float y1, float x2, float y2, float& g11,
-                        float& g12, float& g22) {
+void singular_integrals(const Material& material, float x1, float y1, float x2, float y2, float& g11, float& g12,
+                        float& g22) {
     const double nu = material.poisson_ratio;
     const ElementFrame frame = element_frame(x1, y1, x2, y2);
     const float h = frame.sl;

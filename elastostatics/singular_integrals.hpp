@@ -11,7 +11,7 @@
 
 namespace elastostatics {
 
-void singular_integrals(const Material& material, float x1, float y1, float x2, float y2, float& g11,
-                        float& g12, float& g22);
+void singular_integrals(const Material& material, float x1, float y1, float x2, float y2, float& g11, float& g12,
+                        float& g22);
 
 }  // namespace elastostatics

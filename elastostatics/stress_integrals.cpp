@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "elastostatics/element_geometry.hpp"
 #include "common/gauss_rule.hpp"
+#include "elastostatics/element_geometry.hpp"
 
 namespace elastostatics {
 
@@ -55,14 +55,14 @@ void stress_integrals(const Material& material, float xp, float yp, const Kelvin
         const double fs_den = static_cast<double>(c3) * r * r;
         const double b7 = (c2 * rx + 2.0 * nu * rx - 4.0 * rx * rx * rx) * q + 4.0 * nu * n_x * rx * rx +
                           c2 * (2.0 * n_x * rx * rx + 2.0 * n_x) - c1 * n_x;
-        const double b8 = (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * n_x * rx * ry +
-                          2.0 * c2 * n_y * rx * rx - c1 * n_y;
+        const double b8 =
+            (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * n_x * rx * ry + 2.0 * c2 * n_y * rx * rx - c1 * n_y;
         const double b9 = (nu * ry - 4.0 * rx * rx * ry) * q + 2.0 * nu * (n_x * rx * ry + n_y * rx * rx) +
                           c2 * (2.0 * n_x * rx * ry + n_y);
         const double b10 = (nu * rx - 4.0 * rx * ry * ry) * q + 2.0 * nu * (n_x * ry * ry + n_y * rx * ry) +
                            c2 * (2.0 * n_y * rx * ry + n_x);
-        const double b11 = (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * n_y * rx * ry +
-                           2.0 * c2 * n_x * ry * ry - c1 * n_x;
+        const double b11 =
+            (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * n_y * rx * ry + 2.0 * c2 * n_x * ry * ry - c1 * n_x;
         const double b12 = (c2 * ry + 2.0 * nu * ry - 4.0 * ry * ry * ry) * q + 4.0 * nu * n_y * ry * ry +
                            c2 * (2.0 * n_y * ry * ry + 2.0 * n_y) - c1 * n_y;
         s_x_xx = to_single(static_cast<double>(s_x_xx) + fs_num * b7 / fs_den);
@@ -74,12 +74,11 @@ void stress_integrals(const Material& material, float xp, float yp, const Kelvin
     }
 }
 
-void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
-                      float y2, float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy,
-                      float& d_x_yy, float& d_y_yy, float& s_x_xx, float& s_y_xx, float& s_x_xy,
-                      float& s_y_xy, float& s_x_yy, float& s_y_yy) {
-    stress_integrals(material, xp, yp, kelvin_element(x1, y1, x2, y2), d_x_xx, d_y_xx, d_x_xy, d_y_xy, d_x_yy,
-                     d_y_yy, s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy, s_y_yy);
+void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2, float y2,
+                      float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy, float& d_x_yy, float& d_y_yy,
+                      float& s_x_xx, float& s_y_xx, float& s_x_xy, float& s_y_xy, float& s_x_yy, float& s_y_yy) {
+    stress_integrals(material, xp, yp, kelvin_element(x1, y1, x2, y2), d_x_xx, d_y_xx, d_x_xy, d_y_xy, d_x_yy, d_y_yy,
+                     s_x_xx, s_y_xx, s_x_xy, s_y_xy, s_x_yy, s_y_yy);
 }
 
 }  // namespace elastostatics

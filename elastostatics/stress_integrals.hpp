@@ -21,9 +21,8 @@ void stress_integrals(const Material& material, float xp, float yp, const Kelvin
                       float& d_y_xx, float& d_x_xy, float& d_y_xy, float& d_x_yy, float& d_y_yy, float& s_x_xx,
                       float& s_y_xx, float& s_x_xy, float& s_y_xy, float& s_x_yy, float& s_y_yy);
 
-void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2,
-                      float y2, float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy,
-                      float& d_x_yy, float& d_y_yy, float& s_x_xx, float& s_y_xx, float& s_x_xy,
-                      float& s_y_xy, float& s_x_yy, float& s_y_yy);
+void stress_integrals(const Material& material, float xp, float yp, float x1, float y1, float x2, float y2,
+                      float& d_x_xx, float& d_y_xx, float& d_x_xy, float& d_y_xy, float& d_x_yy, float& d_y_yy,
+                      float& s_x_xx, float& s_y_xx, float& s_x_xy, float& s_y_xy, float& s_x_yy, float& s_y_yy);
 
 }  // namespace elastostatics

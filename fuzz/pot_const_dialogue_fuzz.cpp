@@ -20,8 +20,8 @@ namespace {
 bool plain_name(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (const char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '.' || c == '_' || c == '-';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '_' || c == '-';
         if (!plain) return false;
     }
     return true;
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(input);
     }
 
-    bem_fuzz::check_finite_report(files, potential_constant::run_stages(potential_constant::kPotConst, workspace, files));
+    bem_fuzz::check_finite_report(files,
+                                  potential_constant::run_stages(potential_constant::kPotConst, workspace, files));
     std::remove(files.input_name.c_str());
     std::remove(files.output_name.c_str());
     return 0;

@@ -9,8 +9,8 @@ namespace potential_constant {
 using bem::to_single;
 
 void assemble_system(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,
-                     PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, Matrix& matrix_g,
-                     Matrix& matrix_h, const NodeVector& bc_value, NodeVector& rhs, const CodeArray& code) {
+                     PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, Matrix& matrix_g, Matrix& matrix_h,
+                     const NodeVector& bc_value, NodeVector& rhs, const CodeArray& code) {
     const int n = counts.num_elements;
     place_nodes(counts, point_x, point_y, mid_x, mid_y);
 
@@ -27,8 +27,8 @@ void assemble_system(const ProgramVariant& variant, const ProblemCounts& counts,
             const int e = bem::next_point(j, counts.num_boundaries, counts.last_node);
             if (i != j) {
                 float dh_dx, dh_dy, dg_dx, dg_dy;
-                element_integrals(mid_x[i], mid_y[i], elements[j], 0, matrix_h[i][j], matrix_g[i][j], dh_dx,
-                                  dh_dy, dg_dx, dg_dy);
+                element_integrals(mid_x[i], mid_y[i], elements[j], 0, matrix_h[i][j], matrix_g[i][j], dh_dx, dh_dy,
+                                  dg_dx, dg_dy);
             } else {
                 singular_integrals(point_x[j], point_y[j], point_x[e], point_y[e], matrix_g[i][i]);
                 matrix_h[i][i] = variant.h_diagonal;

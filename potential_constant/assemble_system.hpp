@@ -14,7 +14,7 @@
 namespace potential_constant {
 
 void assemble_system(const ProgramVariant& variant, const ProblemCounts& counts, PointVector& point_x,
-                     PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, Matrix& matrix_g,
-                     Matrix& matrix_h, const NodeVector& bc_value, NodeVector& rhs, const CodeArray& code);
+                     PointVector& point_y, NodeVector& mid_x, NodeVector& mid_y, Matrix& matrix_g, Matrix& matrix_h,
+                     const NodeVector& bc_value, NodeVector& rhs, const CodeArray& code);
 
 }  // namespace potential_constant

@@ -6,9 +6,8 @@
 
 namespace potential_constant {
 
-cli::Refusal check_geometry(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y,
-                            NodeVector& mid_x, NodeVector& mid_y, const InteriorVector& int_x,
-                            const InteriorVector& int_y) {
+cli::Refusal check_geometry(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
+                            NodeVector& mid_y, const InteriorVector& int_x, const InteriorVector& int_y) {
     const int n = counts.num_elements;
     place_nodes(counts, point_x, point_y, mid_x, mid_y);
     for (int j = 1; j <= n; ++j) {

@@ -12,8 +12,7 @@
 
 namespace potential_constant {
 
-cli::Refusal check_geometry(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y,
-                            NodeVector& mid_x, NodeVector& mid_y, const InteriorVector& int_x,
-                            const InteriorVector& int_y);
+cli::Refusal check_geometry(const ProblemCounts& counts, PointVector& point_x, PointVector& point_y, NodeVector& mid_x,
+                            NodeVector& mid_y, const InteriorVector& int_x, const InteriorVector& int_y);
 
 }  // namespace potential_constant

@@ -6,8 +6,8 @@ namespace potential_constant {
 
 using bem::to_single;
 
-void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag,
-                       float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy) {
+void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag, float& h_coef,
+                       float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy) {
     const bem::ElementGauss& points = element.gauss;
     const double sl = points.frame.sl;
     const float eta1 = element.eta1;
@@ -56,11 +56,10 @@ void element_integrals(float xp, float yp, const IntegrationElement& element, sh
     dg_dy = gy;
 }
 
-void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag,
-                       float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx,
-                       float& dg_dy) {
-    element_integrals(xp, yp, integration_element(x1, y1, x2, y2), derivative_flag, h_coef, g_coef, dh_dx,
-                      dh_dy, dg_dx, dg_dy);
+void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag, float& h_coef,
+                       float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy) {
+    element_integrals(xp, yp, integration_element(x1, y1, x2, y2), derivative_flag, h_coef, g_coef, dh_dx, dh_dy, dg_dx,
+                      dg_dy);
 }
 
 }  // namespace potential_constant

@@ -30,11 +30,10 @@ inline IntegrationElement integration_element(float x1, float y1, float x2, floa
 }
 
 // The same integrals of an element made by integration_element.
-void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag,
-                       float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy);
+void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag, float& h_coef,
+                       float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy);
 
-void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag,
-                       float& h_coef, float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx,
-                       float& dg_dy);
+void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, short derivative_flag, float& h_coef,
+                       float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy);
 
 }  // namespace potential_constant

@@ -7,9 +7,9 @@ namespace potential_constant {
 using bem::to_single;
 
 void evaluate_interior(const ProgramVariant& variant, const ProblemCounts& counts, NodeVector& bc_value,
-                       NodeVector& rhs, const CodeArray& code, const InteriorVector& int_x,
-                       const InteriorVector& int_y, const PointVector& point_x, const PointVector& point_y,
-                       InteriorVector& int_u, InteriorVector& int_qx, InteriorVector& int_qy) {
+                       NodeVector& rhs, const CodeArray& code, const InteriorVector& int_x, const InteriorVector& int_y,
+                       const PointVector& point_x, const PointVector& point_y, InteriorVector& int_u,
+                       InteriorVector& int_qx, InteriorVector& int_qy) {
     const int n = counts.num_elements;
     // Where the flux was prescribed, the solved value is the potential.
     for (int i = 1; i <= n; ++i) {

@@ -14,8 +14,8 @@
 namespace potential_constant {
 
 void evaluate_interior(const ProgramVariant& variant, const ProblemCounts& counts, NodeVector& bc_value,
-                       NodeVector& rhs, const CodeArray& code, const InteriorVector& int_x,
-                       const InteriorVector& int_y, const PointVector& point_x, const PointVector& point_y,
-                       InteriorVector& int_u, InteriorVector& int_qx, InteriorVector& int_qy);
+                       NodeVector& rhs, const CodeArray& code, const InteriorVector& int_x, const InteriorVector& int_y,
+                       const PointVector& point_x, const PointVector& point_y, InteriorVector& int_u,
+                       InteriorVector& int_qx, InteriorVector& int_qy);
 
 }  // namespace potential_constant

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "common/next_point.hpp"
-#include "common/real_types.hpp"
 #include "cli/dialogue.hpp"
 #include "cli/solver_command.hpp"
+#include "common/next_point.hpp"
+#include "common/real_types.hpp"
 #include "common/solve_system.hpp"
 
 namespace potential_constant {
@@ -17,8 +17,8 @@ inline constexpr int kMaxElements = 100;
 inline constexpr int kMaxInteriorPoints = 20;
 inline constexpr int kMaxBoundaries = bem::kMaxBoundaries;
 
-using PointVector = bem::RealVector<kMaxElements + 1>;    // extreme points; slot N + 1 closes
-using NodeVector = bem::RealVector<kMaxElements>;         // one value per node
+using PointVector = bem::RealVector<kMaxElements + 1>;  // extreme points; slot N + 1 closes
+using NodeVector = bem::RealVector<kMaxElements>;       // one value per node
 using CodeArray = bem::CodeVector<kMaxElements>;
 using InteriorVector = bem::RealVector<kMaxInteriorPoints>;
 using Matrix = bem::RealMatrix<kMaxElements, kMaxElements>;
@@ -36,7 +36,7 @@ struct ProblemCounts {
 // Everything in which the two programs differ, chosen once by each driver.
 struct ProgramVariant {
     cli::DialogueTexts dialogue;
-    cli::SolverHelp help;  // what --help says of the program
+    cli::SolverHelp help;   // what --help says of the program
     bool reads_boundaries;  // the boundary count and the last-node table are in the input
 
     // Echo of the input.

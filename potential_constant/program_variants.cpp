@@ -31,8 +31,7 @@ const cli::SolverHelp kPotMultiHelp = {
 }  // namespace
 
 const ProgramVariant kPotConst = {
-    {"pot_const",
-     "\nNOTE: FIRST LINE IN THE INPUT FILE SHOULD BE EITHER BLANK OR THE TITLE NOT DATA \n",
+    {"pot_const", "\nNOTE: FIRST LINE IN THE INPUT FILE SHOULD BE EITHER BLANK OR THE TITLE NOT DATA \n",
      "\n Enter the name of the input file:", "\n Enter the name of the output file:", "\n", 0},
     kPotConstHelp,
     false,

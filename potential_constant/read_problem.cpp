@@ -30,20 +30,18 @@ bool read_last_nodes(bem::InputReader& in, std::FILE* out, ProblemCounts& counts
     return true;
 }
 
-bool read_records(const ProgramVariant& variant, bem::InputReader& in, std::FILE* out,
-                  ProblemCounts& counts, PointVector& point_x, PointVector& point_y,
-                  InteriorVector& int_x, InteriorVector& int_y, CodeArray& code, NodeVector& bc_value) {
+bool read_records(const ProgramVariant& variant, bem::InputReader& in, std::FILE* out, ProblemCounts& counts,
+                  PointVector& point_x, PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y,
+                  CodeArray& code, NodeVector& bc_value) {
     if (!bem::read_integer(in, counts.num_elements, "the number of boundary elements", 0, 1, kMaxElements) ||
-        !bem::read_integer(in, counts.num_interior, "the number of interior points", 0, 0,
-                           kMaxInteriorPoints)) {
+        !bem::read_integer(in, counts.num_interior, "the number of interior points", 0, 0, kMaxInteriorPoints)) {
         return false;
     }
     counts.num_boundaries = 0;
     // Every boundary needs a point of its own.
     const int most_boundaries = counts.num_elements < kMaxBoundaries ? counts.num_elements : kMaxBoundaries;
     if (variant.reads_boundaries &&
-        !bem::read_integer(in, counts.num_boundaries, "the number of boundaries", 0, -32768,
-                           most_boundaries)) {
+        !bem::read_integer(in, counts.num_boundaries, "the number of boundaries", 0, -32768, most_boundaries)) {
         return false;
     }
     const int n = counts.num_elements;
@@ -62,8 +60,7 @@ bool read_records(const ProgramVariant& variant, bem::InputReader& in, std::FILE
             !bem::read_real(in, point_y[i], "the y coordinate of point", i)) {
             return false;
         }
-        std::fprintf(out, "%2d %10.4f %10.4f \n", i, static_cast<double>(point_x[i]),
-                     static_cast<double>(point_y[i]));
+        std::fprintf(out, "%2d %10.4f %10.4f \n", i, static_cast<double>(point_x[i]), static_cast<double>(point_y[i]));
     }
 
     std::fputs(variant.condition_heading, out);
@@ -93,9 +90,9 @@ bool read_records(const ProgramVariant& variant, bem::InputReader& in, std::FILE
 
 }  // namespace
 
-cli::Refusal read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input,
-                        std::FILE* output, PointVector& point_x, PointVector& point_y, InteriorVector& int_x,
-                        InteriorVector& int_y, CodeArray& code, NodeVector& bc_value) {
+cli::Refusal read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input, std::FILE* output,
+                        PointVector& point_x, PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y,
+                        CodeArray& code, NodeVector& bc_value) {
     cli::TitleBuffer title;
     const int first_data_line = cli::read_title(input, title);
     std::fprintf(output, variant.title_format, title);

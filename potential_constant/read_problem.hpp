@@ -16,8 +16,8 @@
 
 namespace potential_constant {
 
-cli::Refusal read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input,
-                        std::FILE* output, PointVector& point_x, PointVector& point_y, InteriorVector& int_x,
-                        InteriorVector& int_y, CodeArray& code, NodeVector& bc_value);
+cli::Refusal read_input(const ProgramVariant& variant, ProblemCounts& counts, std::FILE* input, std::FILE* output,
+                        PointVector& point_x, PointVector& point_y, InteriorVector& int_x, InteriorVector& int_y,
+                        CodeArray& code, NodeVector& bc_value);
 
 }  // namespace potential_constant

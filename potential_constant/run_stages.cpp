@@ -42,8 +42,8 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
         cli::print_refusal(program, file, geometry);
         return cli::kExitRefused;
     }
-    assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h,
-                    ws.bc_value, ws.rhs, ws.code);
+    assemble_system(variant, counts, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.matrix_g, ws.matrix_h, ws.bc_value,
+                    ws.rhs, ws.code);
     const cli::Refusal system = check_system(counts, ws.matrix_g, ws.rhs);
     if (system.refused) {
         cli::print_refusal(program, file, system);

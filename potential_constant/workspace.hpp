@@ -10,11 +10,11 @@ namespace potential_constant {
 
 struct Workspace {
     ProblemCounts counts;
-    PointVector point_x, point_y;            // extreme points; slot N + 1 closes
-    NodeVector mid_x, mid_y;                 // the nodes
-    CodeArray code;                          // 0: u prescribed, > 0: q prescribed
-    NodeVector bc_value;                     // prescribed values; after the interior stage u
-    NodeVector rhs;                          // right-hand side; after the solve the unknowns, then q
+    PointVector point_x, point_y;  // extreme points; slot N + 1 closes
+    NodeVector mid_x, mid_y;       // the nodes
+    CodeArray code;                // 0: u prescribed, > 0: q prescribed
+    NodeVector bc_value;           // prescribed values; after the interior stage u
+    NodeVector rhs;                // right-hand side; after the solve the unknowns, then q
     Matrix matrix_g, matrix_h;
     InteriorVector int_x, int_y, int_u, int_qx, int_qy;
     float det;

@@ -15,15 +15,14 @@ bool write_results(const ProgramVariant& variant, const ProblemCounts& counts, c
     std::fputs(variant.node_heading, out);
     for (int i = 1; i <= counts.num_elements; ++i) {
         std::fprintf(out, "(%10.4f, %10.4f) %10.4f %10.4f\n", static_cast<double>(mid_x[i]),
-                     static_cast<double>(mid_y[i]), static_cast<double>(bc_value[i]),
-                     static_cast<double>(rhs[i]));
+                     static_cast<double>(mid_y[i]), static_cast<double>(bc_value[i]), static_cast<double>(rhs[i]));
     }
     if (counts.num_interior != 0) {
         std::fputs(variant.interior_result_heading, out);
         for (int p = 1; p <= counts.num_interior; ++p) {
             std::fprintf(out, "(%10.4f, %10.4f) %10.4f %10.4f %10.4f\n", static_cast<double>(int_x[p]),
-                         static_cast<double>(int_y[p]), static_cast<double>(int_u[p]),
-                         static_cast<double>(int_qx[p]), static_cast<double>(int_qy[p]));
+                         static_cast<double>(int_y[p]), static_cast<double>(int_u[p]), static_cast<double>(int_qx[p]),
+                         static_cast<double>(int_qy[p]));
         }
     }
     return cli::close_output(program, counts.output_name, out);

@@ -10,8 +10,8 @@ namespace {
 using bem::to_single;
 
 // Row i: H[i][n] u_n summed over the nodes = G[i][k] q_k summed over the ends.
-void collocate(int n, int i, const PointVector& x, const PointVector& y, const IntegrationElement* elements,
-               MatrixG& g, MatrixH& h) {
+void collocate(int n, int i, const PointVector& x, const PointVector& y, const IntegrationElement* elements, MatrixG& g,
+               MatrixH& h) {
     // The N - 2 elements that do not touch node i, in order after element i.
     for (int k = i + 1; k <= i + n - 2; ++k) {
         const int e = k > n ? k - n : k;

@@ -7,8 +7,8 @@ namespace potential_linear {
 using bem::to_single;
 
 void element_integrals(float xp, float yp, const IntegrationElement& element, float& h1, float& h2, float& g1,
-                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1,
-                       float& gx2, float& gy2, short derivative_flag) {
+                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1, float& gx2,
+                       float& gy2, short derivative_flag) {
     const bem::ElementGauss& points = element.gauss;
     const float j = points.frame.sl;
     const float nx = element.nx;
@@ -82,11 +82,11 @@ void element_integrals(float xp, float yp, const IntegrationElement& element, fl
     gy2 = s_gy2;
 }
 
-void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, float& h1, float& h2,
-                       float& g1, float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1,
-                       float& gy1, float& gx2, float& gy2, short derivative_flag) {
-    element_integrals(xp, yp, integration_element(x1, y1, x2, y2), h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1,
-                      gx2, gy2, derivative_flag);
+void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, float& h1, float& h2, float& g1,
+                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1, float& gx2,
+                       float& gy2, short derivative_flag) {
+    element_integrals(xp, yp, integration_element(x1, y1, x2, y2), h1, h2, g1, g2, hx1, hy1, hx2, hy2, gx1, gy1, gx2,
+                      gy2, derivative_flag);
 }
 
 }  // namespace potential_linear

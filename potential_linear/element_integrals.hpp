@@ -39,11 +39,11 @@ inline IntegrationElement integration_element(float x1, float y1, float x2, floa
 
 // The same integrals of an element made by integration_element.
 void element_integrals(float xp, float yp, const IntegrationElement& element, float& h1, float& h2, float& g1,
-                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1,
-                       float& gx2, float& gy2, short derivative_flag);
+                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1, float& gx2,
+                       float& gy2, short derivative_flag);
 
-void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, float& h1, float& h2,
-                       float& g1, float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1,
-                       float& gy1, float& gx2, float& gy2, short derivative_flag);
+void element_integrals(float xp, float yp, float x1, float y1, float x2, float y2, float& h1, float& h2, float& g1,
+                       float& g2, float& hx1, float& hy1, float& hx2, float& hy2, float& gx1, float& gy1, float& gx2,
+                       float& gy2, short derivative_flag);
 
 }  // namespace potential_linear

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/input_reader.hpp"
 #include "cli/dialogue.hpp"
+#include "common/input_reader.hpp"
 
 namespace potential_linear {
 namespace {

@@ -29,8 +29,7 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
 
     cli::Refusal read = cli::accepted();
     if (!cli::read_and_echo(kProgram, files, [&](std::FILE* input, std::FILE* output) {
-            read = read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code,
-                              ws.bc_value);
+            read = read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code, ws.bc_value);
             return read;
         })) {
         bem::note_title_refusal(kProgram, file, read);
@@ -50,8 +49,7 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
     }
     diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
     bem::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
-    const bool solved =
-        bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
+    const bool solved = bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
     if (solved) diagnose_system(state, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && files.from_arguments) std::fputc('\n', stdout);
@@ -63,8 +61,8 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
         cli::print_refusal(kProgram, file, results);
         return cli::kExitRefused;
     }
-    if (!write_results(state, ws.point_x, ws.point_y, ws.rhs, ws.bc_value, ws.int_x, ws.int_y, ws.int_u,
-                       ws.int_qx, ws.int_qy)) {
+    if (!write_results(state, ws.point_x, ws.point_y, ws.rhs, ws.bc_value, ws.int_x, ws.int_y, ws.int_u, ws.int_qx,
+                       ws.int_qy)) {
         return cli::kExitRefused;
     }
     return solved ? cli::kExitSuccess : cli::kExitSingular;

@@ -14,10 +14,9 @@ void write_node(std::FILE* output, float x, float y, float u, float prenodal_q, 
 
 }  // namespace
 
-bool write_results(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                   const NodeVector& rhs, const EndVector& bc_value, const InteriorVector& int_x,
-                   const InteriorVector& int_y, const InteriorVector& int_u, const InteriorVector& int_qx,
-                   const InteriorVector& int_qy) {
+bool write_results(const RunState& state, const PointVector& point_x, const PointVector& point_y, const NodeVector& rhs,
+                   const EndVector& bc_value, const InteriorVector& int_x, const InteriorVector& int_y,
+                   const InteriorVector& int_u, const InteriorVector& int_qx, const InteriorVector& int_qy) {
     std::FILE* output = cli::reopen_for_append(kProgram, state.output_name);
     if (output == nullptr) return false;
     const int n = state.num_elements;
@@ -34,8 +33,8 @@ bool write_results(const RunState& state, const PointVector& point_x, const Poin
         std::fprintf(output, "          (Xi,Yi)            u          q_x          q_y\n");
         for (int l = 1; l <= state.num_interior; ++l) {
             std::fprintf(output, "(%10.4f, %10.4f) %10.4f %10.4f  %10.4f\n", static_cast<double>(int_x[l]),
-                         static_cast<double>(int_y[l]), static_cast<double>(int_u[l]),
-                         static_cast<double>(int_qx[l]), static_cast<double>(int_qy[l]));
+                         static_cast<double>(int_y[l]), static_cast<double>(int_u[l]), static_cast<double>(int_qx[l]),
+                         static_cast<double>(int_qy[l]));
         }
     }
     return cli::close_output(kProgram, state.output_name, output);

@@ -13,9 +13,8 @@
 
 namespace potential_linear {
 
-bool write_results(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                   const NodeVector& rhs, const EndVector& bc_value, const InteriorVector& int_x,
-                   const InteriorVector& int_y, const InteriorVector& int_u, const InteriorVector& int_qx,
-                   const InteriorVector& int_qy);
+bool write_results(const RunState& state, const PointVector& point_x, const PointVector& point_y, const NodeVector& rhs,
+                   const EndVector& bc_value, const InteriorVector& int_x, const InteriorVector& int_y,
+                   const InteriorVector& int_u, const InteriorVector& int_qx, const InteriorVector& int_qy);
 
 }  // namespace potential_linear

@@ -49,7 +49,7 @@ Boundary l_shape(int m) {
 }
 
 std::vector<Point> l_shape_points() {
-    return {{0.25, 0.25}, {0.25, 0.5},  {0.25, 0.75},  {0.5, 0.25},
+    return {{0.25, 0.25}, {0.25, 0.5},    {0.25, 0.75},   {0.5, 0.25},
             {0.75, 0.25}, {0.375, 0.375}, {0.375, 0.625}, {0.625, 0.375}};
 }
 
@@ -123,8 +123,8 @@ void add_single_polygon_studies(std::vector<Study>& out, Program program) {
                                   }));
     const PotentialField c = reentrant_corner({0.5, 0.5});
     out.push_back(potential_study(tag + "/lshape/corner/Dirichlet", program,
-                                  "u = r^(2/3) sin(2 phi/3) about the re-entrant corner, L-shape, Dirichlet",
-                                  l_levels, [c](int m) {
+                                  "u = r^(2/3) sin(2 phi/3) about the re-entrant corner, L-shape, Dirichlet", l_levels,
+                                  [c](int m) {
                                       PotentialProblem p;
                                       p.title = "L-shape, corner singularity r^(2/3), Dirichlet";
                                       p.boundaries = {l_shape(m)};
@@ -154,19 +154,21 @@ void add_exterior_study(std::vector<Study>& out) {
 void add_multi_boundary_studies(std::vector<Study>& out) {
     const PotentialField lr = log_radius({0, 0});
     // k chords on the outer circle r = 2, k / 2 on the hole r = 1 (clockwise).
-    out.push_back(potential_study(
-        "multi/annulus/log/mixed", Program::pot_multi,
-        "u = ln r, annulus 1 < r < 2 (polygons), potential on the outer circle, flux on the hole", {16, 32, 64},
-        [lr](int k) {
-            PotentialProblem p;
-            p.title = "Annulus 1 < r < 2, u = ln r, potential outside, flux on the hole";
-            p.boundaries = {arc_points({0, 0}, 2.0, 0.0, 2.0 * kPi, k), arc_points({0, 0}, 1.0, 0.0, -2.0 * kPi, k / 2)};
-            p.flux_prescribed = [](const Element& e, int) { return e.boundary == 1; };
-            for (double r : {1.25, 1.5, 1.75})
-                for (double a : {0.3, 2.2, 4.0}) p.interior.push_back({r * std::cos(a), r * std::sin(a)});
-            p.exact = lr;
-            return p;
-        }));
+    out.push_back(
+        potential_study("multi/annulus/log/mixed", Program::pot_multi,
+                        "u = ln r, annulus 1 < r < 2 (polygons), potential on the outer circle, flux on the hole",
+                        {16, 32, 64}, [lr](int k) {
+                            PotentialProblem p;
+                            p.title = "Annulus 1 < r < 2, u = ln r, potential outside, flux on the hole";
+                            p.boundaries = {arc_points({0, 0}, 2.0, 0.0, 2.0 * kPi, k),
+                                            arc_points({0, 0}, 1.0, 0.0, -2.0 * kPi, k / 2)};
+                            p.flux_prescribed = [](const Element& e, int) { return e.boundary == 1; };
+                            for (double r : {1.25, 1.5, 1.75})
+                                for (double a : {0.3, 2.2, 4.0})
+                                    p.interior.push_back({r * std::cos(a), r * std::sin(a)});
+                            p.exact = lr;
+                            return p;
+                        }));
     const PotentialField ss = source_sink({-1, 0}, {1, 0});
     // m elements a side on the square [-2,2]^2, 2m on each circular hole.
     out.push_back(potential_study(
@@ -180,7 +182,7 @@ void add_multi_boundary_studies(std::vector<Study>& out) {
                             arc_points({-1, 0}, 0.5, 0.0, -2.0 * kPi, 2 * m),
                             arc_points({1, 0}, 0.5, 0.0, -2.0 * kPi, 2 * m)};
             p.flux_prescribed = [](const Element& e, int) { return e.boundary > 0; };
-            p.interior = {{0, 0},     {0, 1},      {0, -1.2},    {-1, 1.2},  {1, -1.2},
+            p.interior = {{0, 0},     {0, 1},       {0, -1.2},  {-1, 1.2},  {1, -1.2},
                           {1.5, 1.5}, {-1.5, -1.5}, {0.3, 0.4}, {-1.6, 0.6}};
             p.exact = ss;
             return p;
@@ -235,21 +237,21 @@ std::vector<Point> hole_points() {
 void add_elastic_studies(std::vector<Study>& out) {
     constexpr double mu = 1.0, nu = 0.3, load = 1000.0;
     const ElasticField tension = uniform_stress({load, 0.0, 0.0}, mu, nu);
-    out.push_back(elastic_study(
-        "elastic/square/tension", "uniform tension along x, unit square, symmetry on the left and bottom sides",
-        {3, 6, 12}, [tension](int m) {
-            ElasticProblem p;
-            p.title = "Unit square, uniform tension along x";
-            p.boundaries = {unit_square(m)};
-            p.traction_prescribed = [](const Element& e, int d) {
-                if (e.normal.y < -0.5) return d == 0;  // bottom: u_y = 0, t_x = 0
-                if (e.normal.x < -0.5) return d == 1;  // left: u_x = 0, t_y = 0
-                return true;
-            };
-            p.interior = square_points();
-            p.exact = tension;
-            return p;
-        }));
+    out.push_back(elastic_study("elastic/square/tension",
+                                "uniform tension along x, unit square, symmetry on the left and bottom sides",
+                                {3, 6, 12}, [tension](int m) {
+                                    ElasticProblem p;
+                                    p.title = "Unit square, uniform tension along x";
+                                    p.boundaries = {unit_square(m)};
+                                    p.traction_prescribed = [](const Element& e, int d) {
+                                        if (e.normal.y < -0.5) return d == 0;  // bottom: u_y = 0, t_x = 0
+                                        if (e.normal.x < -0.5) return d == 1;  // left: u_x = 0, t_y = 0
+                                        return true;
+                                    };
+                                    p.interior = square_points();
+                                    p.exact = tension;
+                                    return p;
+                                }));
     const ElasticField shear = uniform_stress({0.0, load, 0.0}, mu, nu);
     out.push_back(elastic_study("elastic/square/shear",
                                 "pure shear, unit square, displacements on the bottom side, tractions elsewhere",
@@ -290,24 +292,23 @@ void add_elastic_studies(std::vector<Study>& out) {
             p.exact = kirsch;
             return p;
         }));
-    out.push_back(elastic_study(
-        "elastic/hole/remote-tension",
-        "the same plate pulled by a uniform traction on x = 10, other sides and the hole free, "
-        "against the infinite-plate solution",
-        {2, 3, 4, 5}, [kirsch](int s) {
-            ElasticProblem p;
-            p.title = "Quarter plate with a hole, uniform tension on x = 10";
-            p.boundaries = {quarter_plate(s, 10.0)};
-            p.traction_prescribed = quarter_plate_traction;
-            p.interior = hole_points();
-            // The file gets the uniform tension on x = 10 and free surfaces
-            // elsewhere; the comparison is with the infinite plate.
-            p.exact = kirsch;
-            p.traction_data = [](const Element& e) {
-                return e.normal.x > 0.5 ? Point{load, 0.0} : Point{0.0, 0.0};
-            };
-            return p;
-        }));
+    out.push_back(elastic_study("elastic/hole/remote-tension",
+                                "the same plate pulled by a uniform traction on x = 10, other sides and the hole free, "
+                                "against the infinite-plate solution",
+                                {2, 3, 4, 5}, [kirsch](int s) {
+                                    ElasticProblem p;
+                                    p.title = "Quarter plate with a hole, uniform tension on x = 10";
+                                    p.boundaries = {quarter_plate(s, 10.0)};
+                                    p.traction_prescribed = quarter_plate_traction;
+                                    p.interior = hole_points();
+                                    // The file gets the uniform tension on x = 10 and free surfaces
+                                    // elsewhere; the comparison is with the infinite plate.
+                                    p.exact = kirsch;
+                                    p.traction_data = [](const Element& e) {
+                                        return e.normal.x > 0.5 ? Point{load, 0.0} : Point{0.0, 0.0};
+                                    };
+                                    return p;
+                                }));
 }
 
 // The plate with a hole at its largest mesh (50 elements), for several
@@ -350,7 +351,9 @@ void add_plate_width_studies(std::vector<Study>& out) {
 // rounding and the four-point rule, the floor that single precision sets.
 void add_linear_field_study(std::vector<Study>& out) {
     const PotentialField f{"x - y + 3", [](Point p) { return p.x - p.y + 3.0; },
-                           [](Point) { return Point{1.0, -1.0}; }};
+                           [](Point) {
+                               return Point{1.0, -1.0};
+                           }};
     out.push_back(potential_study("linear/square/linear/fully mixed", Program::pot_linear,
                                   "u = x - y + 3, unit square, fully mixed (represented exactly by the elements)",
                                   {2, 4, 8, 16, 20}, [f](int m) {

@@ -8,17 +8,20 @@ namespace bem_verify {
 
 PotentialField saddle() {
     return {"x^2 - y^2", [](Point p) { return p.x * p.x - p.y * p.y; },
-            [](Point p) { return Point{2.0 * p.x, -2.0 * p.y}; }};
+            [](Point p) {
+                return Point{2.0 * p.x, -2.0 * p.y};
+            }};
 }
 
 PotentialField exp_cos() {
     return {"e^x cos y", [](Point p) { return std::exp(p.x) * std::cos(p.y); },
-            [](Point p) { return Point{std::exp(p.x) * std::cos(p.y), -std::exp(p.x) * std::sin(p.y)}; }};
+            [](Point p) {
+                return Point{std::exp(p.x) * std::cos(p.y), -std::exp(p.x) * std::sin(p.y)};
+            }};
 }
 
 PotentialField log_radius(Point c) {
-    return {"ln r",
-            [c](Point p) { return std::log(std::hypot(p.x - c.x, p.y - c.y)); },
+    return {"ln r", [c](Point p) { return std::log(std::hypot(p.x - c.x, p.y - c.y)); },
             [c](Point p) {
                 const double dx = p.x - c.x, dy = p.y - c.y, r2 = dx * dx + dy * dy;
                 return Point{dx / r2, dy / r2};
@@ -27,8 +30,7 @@ PotentialField log_radius(Point c) {
 
 PotentialField source_sink(Point a, Point b) {
     const PotentialField la = log_radius(a), lb = log_radius(b);
-    return {"ln r1 - ln r2 + x/4",
-            [la, lb](Point p) { return la.u(p) - lb.u(p) + p.x / 4.0; },
+    return {"ln r1 - ln r2 + x/4", [la, lb](Point p) { return la.u(p) - lb.u(p) + p.x / 4.0; },
             [la, lb](Point p) {
                 const Point ga = la.grad(p), gb = lb.grad(p);
                 return Point{ga.x - gb.x + 0.25, ga.y - gb.y};
@@ -36,8 +38,7 @@ PotentialField source_sink(Point a, Point b) {
 }
 
 PotentialField dipole() {
-    return {"x / r^2",
-            [](Point p) { return p.x / (p.x * p.x + p.y * p.y); },
+    return {"x / r^2", [](Point p) { return p.x / (p.x * p.x + p.y * p.y); },
             [](Point p) {
                 const double r2 = p.x * p.x + p.y * p.y;
                 return Point{(p.y * p.y - p.x * p.x) / (r2 * r2), -2.0 * p.x * p.y / (r2 * r2)};
@@ -69,16 +70,16 @@ PotentialField reentrant_corner(Point c) {
             }};
 }
 
-Point traction(const Stress& s, Point n) {
-    return {s.xx * n.x + s.xy * n.y, s.xy * n.x + s.yy * n.y};
-}
+Point traction(const Stress& s, Point n) { return {s.xx * n.x + s.xy * n.y, s.xy * n.x + s.yy * n.y}; }
 
 ElasticField uniform_stress(Stress s, double shear_modulus, double poisson) {
     const double ex = (s.xx - poisson * (s.xx + s.yy)) / (2.0 * shear_modulus);
     const double ey = (s.yy - poisson * (s.xx + s.yy)) / (2.0 * shear_modulus);
     const double exy = s.xy / (2.0 * shear_modulus);
     return {"uniform stress",
-            [ex, ey, exy](Point p) { return Point{ex * p.x + exy * p.y, exy * p.x + ey * p.y}; },
+            [ex, ey, exy](Point p) {
+                return Point{ex * p.x + exy * p.y, exy * p.x + ey * p.y};
+            },
             [s](Point) { return s; }};
 }
 

@@ -19,11 +19,11 @@ struct PotentialField {
     std::function<Point(Point)> grad;
 };
 
-PotentialField saddle();                            // x^2 - y^2
-PotentialField exp_cos();                           // e^x cos y
-PotentialField log_radius(Point c);                 // ln |p - c|
-PotentialField source_sink(Point a, Point b);       // ln |p - a| - ln |p - b| + x / 4
-PotentialField dipole();                            // x / (x^2 + y^2)
+PotentialField saddle();                       // x^2 - y^2
+PotentialField exp_cos();                      // e^x cos y
+PotentialField log_radius(Point c);            // ln |p - c|
+PotentialField source_sink(Point a, Point b);  // ln |p - a| - ln |p - b| + x / 4
+PotentialField dipole();                       // x / (x^2 + y^2)
 // r^(2/3) sin(2 phi / 3) about the re-entrant corner c of a region that
 // fills the angles phi in [0, 3 pi / 2], phi measured clockwise from the
 // direction (0, 1); it vanishes on both sides of the corner.

@@ -12,12 +12,9 @@ namespace bem_verify {
 namespace {
 
 // max that keeps kNotMeasured until a first value arrives
-void raise(double& worst, double error) {
-    worst = std::isnan(worst) ? error : std::max(worst, error);
-}
+void raise(double& worst, double error) { worst = std::isnan(worst) ? error : std::max(worst, error); }
 
-std::vector<std::vector<double>> rows_checked(const std::string& report, std::size_t expected,
-                                              std::size_t min_values) {
+std::vector<std::vector<double>> rows_checked(const std::string& report, std::size_t expected, std::size_t min_values) {
     std::vector<std::vector<double>> rows = result_rows(report);
     if (rows.size() != expected)
         throw std::runtime_error("report has " + std::to_string(rows.size()) + " result rows, expected " +

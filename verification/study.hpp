@@ -18,7 +18,7 @@ using problem_files::Program;
 using problem_files::program_name;
 
 struct Study {
-    std::string id;           // short handle, e.g. "const/square/saddle/dirichlet"
+    std::string id;  // short handle, e.g. "const/square/saddle/dirichlet"
     Program program = Program::pot_const;
     std::string description;  // one line for the table heading
     std::vector<int> levels;  // refinement parameter of each run

@@ -62,7 +62,8 @@ std::vector<std::string> attributes(const std::string& file, const std::string& 
 
 std::vector<double> numbers_in(const std::string& s) {
     std::string t = s;
-    std::replace_if(t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 && c != 'e'; }, ' ');
+    std::replace_if(
+        t.begin(), t.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 && c != 'e'; }, ' ');
     std::vector<double> v;
     std::istringstream in(t);
     double x;
@@ -268,13 +269,16 @@ std::vector<std::vector<double>> rows_after(const std::string& report, const std
     std::istringstream in(report.substr(report.find(heading)));
     std::string line;
     while (std::getline(in, line)) {
-        std::replace_if(line.begin(), line.end(), [](char ch) { return ch == '(' || ch == ')' || ch == ','; }, ' ');
+        std::replace_if(
+            line.begin(), line.end(), [](char ch) { return ch == '(' || ch == ')' || ch == ','; }, ' ');
         std::istringstream ls(line);
         std::vector<double> v;
         double x;
         while (ls >> x) v.push_back(x);
-        if (v.size() == width) rows.push_back(v);
-        else if (!rows.empty()) break;
+        if (v.size() == width)
+            rows.push_back(v);
+        else if (!rows.empty())
+            break;
     }
     return rows;
 }
@@ -300,8 +304,9 @@ TEST(BemPlot, ColourBarSpansTheInteriorValues) {
         std::vector<double> vm;
         for (const auto& r : rows) {
             const double sz = 0.3 * (r[2] + r[4]);
-            vm.push_back(std::sqrt(0.5 * ((r[2] - r[4]) * (r[2] - r[4]) + (r[4] - sz) * (r[4] - sz) +
-                                          (sz - r[2]) * (sz - r[2])) + 3.0 * r[3] * r[3]));
+            vm.push_back(std::sqrt(
+                0.5 * ((r[2] - r[4]) * (r[2] - r[4]) + (r[4] - sz) * (r[4] - sz) + (sz - r[2]) * (sz - r[2])) +
+                3.0 * r[3] * r[3]));
         }
         const Files f = plot(report);
         EXPECT_EQ(xpath(f.svg, "string(//*[@class='colorbar']/@data-quantity)"), "von Mises");
@@ -325,9 +330,9 @@ TEST(BemPlot, BoundariesCloseOnThemselves) {
     EXPECT_EQ(count(f.svg, "@class='boundary'][@data-boundary='2']/*[@class='element'"), 4);
     EXPECT_EQ(xpath(f.svg, "string(//*[@class='element'][@data-element='4']/@data-to)"), "1");
     EXPECT_EQ(xpath(f.svg, "string(//*[@class='element'][@data-element='8']/@data-to)"), "5");
-    EXPECT_EQ(attributes(f.svg, "@class='node'", "data-kind"),
-              (std::vector<std::string>{"potential", "potential", "potential", "potential", "flux", "flux", "flux",
-                                        "flux"}));
+    EXPECT_EQ(
+        attributes(f.svg, "@class='node'", "data-kind"),
+        (std::vector<std::string>{"potential", "potential", "potential", "potential", "flux", "flux", "flux", "flux"}));
     // The hole is left out of the shaded region: two closed loops, nothing more.
     const std::string region = xpath(f.svg, "string(//*[@class='region']/@d)");
     EXPECT_EQ(std::count(region.begin(), region.end(), 'Z'), 2);
@@ -349,10 +354,10 @@ TEST(BemPlot, PrescribedKindsOfLinearAndElasticNodes) {
     EXPECT_EQ(attributes(linear.svg, "@class='node'", "data-kind"),
               (std::vector<std::string>{"potential", "flux", "mixed", "mixed"}));
     const Files plate = plot(report_of(ELASTIC2D_PATH, kPlate));
-    EXPECT_EQ(attributes(plate.svg, "@class='node'", "data-kind"),
-              (std::vector<std::string>{"traction-x displacement-y", "traction-x displacement-y", "traction",
-                                        "traction", "traction", "traction", "displacement-x traction-y",
-                                        "displacement-x traction-y"}));
+    EXPECT_EQ(
+        attributes(plate.svg, "@class='node'", "data-kind"),
+        (std::vector<std::string>{"traction-x displacement-y", "traction-x displacement-y", "traction", "traction",
+                                  "traction", "traction", "displacement-x traction-y", "displacement-x traction-y"}));
     // The chart marks the prescribed tractions: node 3 and 4 at 10 in x.
     const std::string tx = "@class='value'][@data-name='traction x'";
     EXPECT_EQ(attributes(plate.svg, tx, "data-prescribed"),
@@ -398,10 +403,10 @@ TEST(BemPlot, SamplesOfEveryProgram) {
         const char* program;
         int elements, interior;
     };
-    for (const Case& c : {Case{"pot_const_u_x.out", "pot_const", 16, 3}, Case{"pot_multi_hole.out", "pot_multi", 24, 4},
-                          Case{"pot_linear_u_x.out", "pot_linear", 16, 3},
-                          Case{"elastic2d_tension_mixed.out", "elastic2d", 48, 3},
-                          Case{"pot_const_tiny.out", "pot_const", 4, 0}}) {
+    for (const Case& c :
+         {Case{"pot_const_u_x.out", "pot_const", 16, 3}, Case{"pot_multi_hole.out", "pot_multi", 24, 4},
+          Case{"pot_linear_u_x.out", "pot_linear", 16, 3}, Case{"elastic2d_tension_mixed.out", "elastic2d", 48, 3},
+          Case{"pot_const_tiny.out", "pot_const", 4, 0}}) {
         SCOPED_TRACE(c.file);
         if (!bem_test::file_exists(dir + "/" + c.file)) continue;
         const Files f = plot(bem_test::read_file(dir + "/" + c.file));
@@ -438,7 +443,9 @@ TEST(BemPlot, CommandLine) {
     };
     const Case refused[] = {
         {"no report", {kBemPlot}, 64, "bem_plot: no report given; try 'bem_plot --help'\n"},
-        {"unknown option", {kBemPlot, dir + "/run.out", "--png"}, 64,
+        {"unknown option",
+         {kBemPlot, dir + "/run.out", "--png"},
+         64,
          "bem_plot: unknown option '--png'; try 'bem_plot --help'\n"},
         {"-o without a name", {kBemPlot, dir + "/run.out", "-o"}, 64, "-o needs a file name"},
         {"missing file", {kBemPlot, dir + "/none.out"}, 1, "cannot open"},

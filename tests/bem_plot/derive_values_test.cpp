@@ -1,9 +1,9 @@
 // The quantities the pictures draw, against hand calculations.
+#include "bem_plot/derive_values.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "bem_plot/derive_values.hpp"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // read_report on the shared sample reports: what it takes from the echo and
 // from the report, and what it refuses. Expected values are read off the
 // sample input files by hand.
+#include "bem_plot/read_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/program_runner.hpp"
-#include "bem_plot/read_report.hpp"
 
 namespace {
 
@@ -111,10 +112,11 @@ TEST(ReadReport, TitlesOfAnyLength) {
         const char* file;
         size_t title_length;
     };
-    for (const Case& c : {Case{"pot_const_title0.out", 0}, Case{"pot_const_title99.out", 99},
-                          Case{"pot_const_title103.out", 99}}) {
+    for (const Case& c :
+         {Case{"pot_const_title0.out", 0}, Case{"pot_const_title99.out", 99}, Case{"pot_const_title103.out", 99}}) {
         const std::string text = sample(c.file);
-        if (text.empty()) GTEST_SKIP() << "needs the sample " << c.file << " in ../shared/conformance beside the project";
+        if (text.empty())
+            GTEST_SKIP() << "needs the sample " << c.file << " in ../shared/conformance beside the project";
         const bem_plot::ReadOutcome o = bem_plot::read_report(text);
         ASSERT_TRUE(o.ok) << c.file << ": " << o.error;
         EXPECT_EQ(o.report.program, Program::pot_const) << c.file;

@@ -4,9 +4,10 @@
 // standard output or in -o.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/support/program_runner.hpp"
 

@@ -15,15 +15,14 @@ namespace {
 struct Program {
     std::string name;
     std::string path;
-    std::string folder;  // of examples
+    std::string folder;    // of examples
     std::string singular;  // a problem whose every pivot is below the threshold
 };
 
 // A square of side 1e-8 with every displacement or potential prescribed:
 // every G entry is far below the pivot threshold.
 const Program kAll[] = {
-    {"pot_const", POT_CONST_PATH, "pot_const",
-     "Tiny\n4 0\n0 0\n1e-08 0\n1e-08 1e-08\n0 1e-08\n0 1\n0 1\n0 1\n0 1\n"},
+    {"pot_const", POT_CONST_PATH, "pot_const", "Tiny\n4 0\n0 0\n1e-08 0\n1e-08 1e-08\n0 1e-08\n0 1\n0 1\n0 1\n0 1\n"},
     {"pot_multi", POT_MULTI_PATH, "pot_multi",
      "Tiny\n4 0 1\n4\n0 0\n1e-08 0\n1e-08 1e-08\n0 1e-08\n0 1\n0 1\n0 1\n0 1\n"},
     {"pot_linear", POT_LINEAR_PATH, "pot_linear",
@@ -52,8 +51,7 @@ struct Outcome {
     std::string output;
 };
 
-Outcome run_in_fresh_dir(const std::vector<std::string>& argv, const std::string& input,
-                         const std::string& answers) {
+Outcome run_in_fresh_dir(const std::vector<std::string>& argv, const std::string& input, const std::string& answers) {
     const std::string dir = bem_test::make_work_dir();
     bem_test::write_file(dir + "/in.dat", input);
     Outcome o{bem_test::run_command(argv, dir, answers), bem_test::file_exists(dir + "/out.txt"), ""};

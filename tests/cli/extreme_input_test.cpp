@@ -28,8 +28,10 @@ const std::map<std::string, std::string> kPrograms = {
 constexpr int kLimit = 30;
 
 // The heading each report's results start with.
-const std::map<std::string, std::string> kResultsHeading = {
-    {"pot_const", "Solution: \n"}, {"pot_multi", "Results \n"}, {"pot_linear", "Solution: \n"}, {"elastic2d", "Results:\n"}};
+const std::map<std::string, std::string> kResultsHeading = {{"pot_const", "Solution: \n"},
+                                                            {"pot_multi", "Results \n"},
+                                                            {"pot_linear", "Solution: \n"},
+                                                            {"elastic2d", "Results:\n"}};
 
 bool holds_non_finite(const std::string& report) {
     // After the title line, which may hold any word.
@@ -64,8 +66,7 @@ TEST(EndlessInput, NameLimitIs4095Characters) {
         std::string message;
     } cases[] = {
         // Taken whole: the system refuses it, not the dialogue.
-        {longest + "\nout.txt\n",
-         "pot_const: cannot open the input file \"" + longest + "\": File name too long\n"},
+        {longest + "\nout.txt\n", "pot_const: cannot open the input file \"" + longest + "\": File name too long\n"},
         {too_long + "\nout.txt\n", "pot_const: the name of the input file is longer than 4095 characters\n"},
         {"in.dat\n" + too_long + "\n", "pot_const: the name of the output file is longer than 4095 characters\n"},
     };
@@ -127,19 +128,22 @@ std::vector<NonFinite> non_finite_cases() {
         const std::string name = program;
         Problem far = kProblems.at(program);
         far.points = "0 0\n3.4028235e38 0\n2 2\n0 2\n";
-        cases.push_back({program, far, name + equations + "the coefficient of node 1 in the equation of node 1 is not finite"});
+        cases.push_back(
+            {program, far, name + equations + "the coefficient of node 1 in the equation of node 1 is not finite"});
         Problem huge = kProblems.at(program);
-        huge.conditions = name == "pot_linear" ? "0 3e38 0 3e38\n1 0 1 0\n0 3e38 0 3e38\n1 0 1 0\n"
-                                               : "0 3e38\n1 0\n0 3e38\n1 0\n";
-        cases.push_back({program, huge, name + equations + "the right-hand side of the equation of node 1 is not finite"});
+        huge.conditions =
+            name == "pot_linear" ? "0 3e38 0 3e38\n1 0 1 0\n0 3e38 0 3e38\n1 0 1 0\n" : "0 3e38\n1 0\n0 3e38\n1 0\n";
+        cases.push_back(
+            {program, huge, name + equations + "the right-hand side of the equation of node 1 is not finite"});
         Problem near = kProblems.at(program);
         near.interior = kNearGaussPoint;
         cases.push_back({program, near, name + results + "q_y at interior point 1 is not finite"});
     }
     Problem far = kProblems.at("elastic2d");
     far.points = "0 0\n3.4028235e38 0\n2 2\n0 2\n";
-    cases.push_back({"elastic2d", far,
-                     "elastic2d" + equations + "the x coefficient of node 1 in the x equation of node 1 is not finite"});
+    cases.push_back(
+        {"elastic2d", far,
+         "elastic2d" + equations + "the x coefficient of node 1 in the x equation of node 1 is not finite"});
     Problem huge = kProblems.at("elastic2d");
     // A finite system whose solution is not: node 1's traction, the first value of the report left unknown.
     huge.conditions = "0 0 0 0\n1 3e38 1 0\n1 0 1 0\n0 -3e38 1 0\n";
@@ -184,7 +188,8 @@ TEST(NonFiniteArithmetic, TheUnchangedProblemsAreSolved) {
 TEST(NearlyVerticalElement, Elastic2dSolvesItAsTheVerticalOne) {
     Problem tilted = kProblems.at("elastic2d");
     tilted.points = "1e-40 0\n2 0\n2 2\n0 2\n";
-    const bem_test::InputRun plate = bem_test::run_on_input(kPrograms.at("elastic2d"), kProblems.at("elastic2d").text());
+    const bem_test::InputRun plate =
+        bem_test::run_on_input(kPrograms.at("elastic2d"), kProblems.at("elastic2d").text());
     const bem_test::InputRun r = bem_test::run_on_input(kPrograms.at("elastic2d"), tilted.text());
     EXPECT_EQ(r.run.exit_status, 0) << r.run.err;
     EXPECT_FALSE(holds_non_finite(r.output)) << r.output;
@@ -219,14 +224,17 @@ TEST(MaterialRefusals, ShowTheNumbersAsWritten) {
         std::string material;
         std::string message;
     } cases[] = {
-        {"1 0.5000001", "elastic2d: in.dat:4: expected Poisson's ratio, a number above -1 and at most 0.5, found "
-                        "0.5000001\n"},
+        {"1 0.5000001",
+         "elastic2d: in.dat:4: expected Poisson's ratio, a number above -1 and at most 0.5, found "
+         "0.5000001\n"},
         {"1e-50 0.3", "elastic2d: in.dat:4: expected the shear modulus, a positive number, found 1e-50\n"},
-        {"1 -1.00000001", "elastic2d: in.dat:4: expected Poisson's ratio, a number above -1 and at most 0.5, found "
-                          "-1.00000001\n"},
+        {"1 -1.00000001",
+         "elastic2d: in.dat:4: expected Poisson's ratio, a number above -1 and at most 0.5, found "
+         "-1.00000001\n"},
         // 4 pi (1 - nu) G is the divisor of the singular integrals.
-        {"3e38 0.3", "elastic2d: in.dat:4: the shear modulus 3e38 is too large: 4 pi (1 - nu) times it is not "
-                     "finite in single precision\n"},
+        {"3e38 0.3",
+         "elastic2d: in.dat:4: the shear modulus 3e38 is too large: 4 pi (1 - nu) times it is not "
+         "finite in single precision\n"},
     };
     for (const auto& c : cases) {
         Problem p = kProblems.at("elastic2d");

@@ -22,11 +22,12 @@ const std::map<std::string, std::string> kPrograms = {
 const std::string kAnswers = "in.dat\nout.txt\n";
 
 // Valid beginnings to build the faulty files on.
-const std::string kSquare = "Square\n4 0\n0 0\n2 0\n2 2\n0 2\n";                // points of pot_const
-const std::string kSquareMulti = "Square\n4 0 1\n4\n0 0\n2 0\n2 2\n0 2\n";     // the same for pot_multi
-const std::string kElasticHead = "Plate\n4 1 1\n4 0 0 0 0\n";                  // counts and last nodes
-const std::string kElasticSquare = kElasticHead + "1 0.3\n0 0\n2 0\n2 2\n0 2\n"  // material, points
-                                   "0 0 0 0\n1 0 1 0\n1 0 1 0\n0 0 0 0\n";          // conditions
+const std::string kSquare = "Square\n4 0\n0 0\n2 0\n2 2\n0 2\n";            // points of pot_const
+const std::string kSquareMulti = "Square\n4 0 1\n4\n0 0\n2 0\n2 2\n0 2\n";  // the same for pot_multi
+const std::string kElasticHead = "Plate\n4 1 1\n4 0 0 0 0\n";               // counts and last nodes
+const std::string kElasticSquare = kElasticHead +
+                                   "1 0.3\n0 0\n2 0\n2 2\n0 2\n"            // material, points
+                                   "0 0 0 0\n1 0 1 0\n1 0 1 0\n0 0 0 0\n";  // conditions
 
 struct Refusal {
     const char* program;
@@ -43,8 +44,7 @@ const std::vector<Refusal> kRefusals = {
     {"pot_linear", kSquare, "in.dat\n./in.dat\n",
      "pot_linear: the output file \"./in.dat\" is the input file \"in.dat\"; give another name for the output"},
     {"elastic2d", kElasticSquare, "", "elastic2d: standard input ended before the name of the input file was given"},
-    {"pot_const", kSquare, "in.dat\n",
-     "pot_const: standard input ended before the name of the output file was given"},
+    {"pot_const", kSquare, "in.dat\n", "pot_const: standard input ended before the name of the output file was given"},
     {"pot_const", kSquare, std::string(4096, 'n') + "\nout.txt\n",
      "pot_const: the name of the input file is longer than 4095 characters"},
     {"pot_const", "Square\n4 0\n0 0\n2 0\n2 1.2.3\n", kAnswers,

@@ -32,17 +32,13 @@ TEST(InputReader, RefusesWhatAFormattedReadWouldMisread) {
     const Refusal cases[] = {
         {"1.2.3", false, 0, 0, "prog: in.dat:2: expected the y coordinate of point 3, found \"1.2.3\"\n"},
         {"1,5", false, 0, 0, "prog: in.dat:2: expected the y coordinate of point 3, found \"1,5\"\n"},
-        {"inf", false, 0, 0,
-         "prog: in.dat:2: expected the y coordinate of point 3, a finite number, found \"inf\"\n"},
-        {"nan", false, 0, 0,
-         "prog: in.dat:2: expected the y coordinate of point 3, a finite number, found \"nan\"\n"},
+        {"inf", false, 0, 0, "prog: in.dat:2: expected the y coordinate of point 3, a finite number, found \"inf\"\n"},
+        {"nan", false, 0, 0, "prog: in.dat:2: expected the y coordinate of point 3, a finite number, found \"nan\"\n"},
         {"1e39", false, 0, 0,
          "prog: in.dat:2: expected the y coordinate of point 3, a finite number, found \"1e39\"\n"},
-        {"\n\n", false, 0, 0,
-         "prog: in.dat:2: expected the y coordinate of point 3, found the end of the file\n"},
+        {"\n\n", false, 0, 0, "prog: in.dat:2: expected the y coordinate of point 3, found the end of the file\n"},
         {"1.0", true, -32768, 32767, "prog: in.dat:2: expected the code of node 3, an integer, found \"1.0\"\n"},
-        {"0x10", true, -32768, 32767,
-         "prog: in.dat:2: expected the code of node 3, an integer, found \"0x10\"\n"},
+        {"0x10", true, -32768, 32767, "prog: in.dat:2: expected the code of node 3, an integer, found \"0x10\"\n"},
         {"-", true, -32768, 32767, "prog: in.dat:2: expected the code of node 3, an integer, found \"-\"\n"},
         {"32768", true, -32768, 32767,
          "prog: in.dat:2: expected the code of node 3, an integer from -32768 to 32767, found \"32768\"\n"},
@@ -52,7 +48,9 @@ TEST(InputReader, RefusesWhatAFormattedReadWouldMisread) {
         {"\n \n101", true, 1, 100,
          "prog: in.dat:4: expected the code of node 3, an integer from 1 to 100, found \"101\"\n"},
         {"0", true, 1, 100, "prog: in.dat:2: expected the code of node 3, an integer from 1 to 100, found \"0\"\n"},
-        {"\x01\x02" "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", true, -32768, 32767,
+        {"\x01\x02"
+         "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghij",
+         true, -32768, 32767,
          "prog: in.dat:2: expected the code of node 3, an integer, found "
          "\"??abcdefghijabcdefghijabcdefghijabcdefgh...\"\n"},
     };
@@ -120,10 +118,12 @@ TEST(InputReader, ReadingStopsAtTheTokenLimit) {
         int length;
         const char* message;
     } cases[] = {
-        {4096, "prog: in.dat:2: expected the y coordinate of point 3, found "
-               "\"7777777777777777777777777777777777777777...\"\n"},
-        {4097, "prog: in.dat:2: expected the y coordinate of point 3, found more than 4096 characters without a "
-               "blank\n"},
+        {4096,
+         "prog: in.dat:2: expected the y coordinate of point 3, found "
+         "\"7777777777777777777777777777777777777777...\"\n"},
+        {4097,
+         "prog: in.dat:2: expected the y coordinate of point 3, found more than 4096 characters without a "
+         "blank\n"},
     };
     for (const auto& c : cases) {
         TextInput input(std::string(static_cast<std::size_t>(c.length), '7') + " " + std::string(100000, '8'));

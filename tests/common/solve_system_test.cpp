@@ -127,9 +127,9 @@ TEST(SolveSystem, FailureLeavesTheUnfinishedElimination) {
     EXPECT_FALSE(bem::solve_system(a, b, det, 3, bem::SingularText::numbered));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Singularity in Row 2 1");
     EXPECT_EQ(det, 0.0f);
-    EXPECT_EQ(b[1], 1.0f);   // 2 / 2
-    EXPECT_EQ(b[2], 2.0f);   // 3 - 1 * 1
-    EXPECT_EQ(b[3], 1.0f);   // 4 - 3 * 1
+    EXPECT_EQ(b[1], 1.0f);     // 2 / 2
+    EXPECT_EQ(b[2], 2.0f);     // 3 - 1 * 1
+    EXPECT_EQ(b[3], 1.0f);     // 4 - 3 * 1
     EXPECT_EQ(a[1][1], 2.0f);  // the pivot stays
     EXPECT_EQ(a[2][1], 1.0f);  // the multiplier stays
     EXPECT_EQ(a[2][3], 2.0f);  // 5 - 1 * 3
@@ -145,8 +145,7 @@ TEST(SolveSystem, ThresholdIsAbsolute) {
 
 TEST(SolveSystem, WellConditionedSystemAgainstItsKnownSolution) {
     // x = (1, 2, 3); det = 4 (30 - 1) - 1 (6 - 2) + 2 (1 - 10) = 94.
-    const Solved s = solve({{4.0f, 1.0f, 2.0f}, {1.0f, 5.0f, 1.0f}, {2.0f, 1.0f, 6.0f}},
-                           {12.0f, 14.0f, 22.0f});
+    const Solved s = solve({{4.0f, 1.0f, 2.0f}, {1.0f, 5.0f, 1.0f}, {2.0f, 1.0f, 6.0f}}, {12.0f, 14.0f, 22.0f});
     EXPECT_TRUE(s.ok);
     EXPECT_NEAR(s.x[0], 1.0f, 1e-6f);
     EXPECT_NEAR(s.x[1], 2.0f, 1e-6f);
@@ -174,8 +173,8 @@ TEST(SolveSystem, FullCapacityWithoutInterchanges) {
 // The elimination as plain scalar loops, cell after cell: the arithmetic
 // every report was made with. solve_system must give the same bits.
 template <int Size>
-bool plain_solve(bem::RealMatrix<Size, Size>& a, bem::RealVector<Size>& b, float& det, short n,
-                 bem::SingularText text, int& interchanges) {
+bool plain_solve(bem::RealMatrix<Size, Size>& a, bem::RealVector<Size>& b, float& det, short n, bem::SingularText text,
+                 int& interchanges) {
     using bem::to_single;
     for (int k = 1; k <= n - 1; ++k) {
         if (std::fabs(static_cast<double>(a[k][k])) <= bem::kPivotThreshold) {
@@ -242,8 +241,8 @@ struct Tally {
 // and the vector (cells outside the order included), the determinant, the
 // outcome and the console text.
 template <int Size>
-void expect_same_as_plain(const bem::RealMatrix<Size, Size>& a, const bem::RealVector<Size>& b, short n,
-                          Tally& tally, const char* what) {
+void expect_same_as_plain(const bem::RealMatrix<Size, Size>& a, const bem::RealVector<Size>& b, short n, Tally& tally,
+                          const char* what) {
     using SizedMatrix = bem::RealMatrix<Size, Size>;
     using SizedVector = bem::RealVector<Size>;
     auto plain_a = std::make_unique<SizedMatrix>(a);
@@ -367,8 +366,8 @@ TEST(SolveSystemBits, AssembledSystemsMatchThePlainLoop) {
                 s->code[j] = static_cast<short>(pattern == 0 ? 0 : pattern == 1 ? (j % 2) : (j * 4 > n));
                 s->bc_value[j] = s->point_x[j];
             }
-            assemble_system(kPotConst, s->counts, s->point_x, s->point_y, s->mid_x, s->mid_y, s->matrix_g,
-                            s->matrix_h, s->bc_value, s->rhs, s->code);
+            assemble_system(kPotConst, s->counts, s->point_x, s->point_y, s->mid_x, s->mid_y, s->matrix_g, s->matrix_h,
+                            s->bc_value, s->rhs, s->code);
             expect_same_as_plain(s->matrix_g, s->rhs, static_cast<short>(n), tally, "assembled");
         }
     }

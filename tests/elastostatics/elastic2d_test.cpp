@@ -195,19 +195,24 @@ const std::string kCodes = "1 0 0 0\n1 10 1 0\n1 0 1 0\n0 0 1 0\n";
 INSTANTIATE_TEST_SUITE_P(
     BadInputs, Refused,
     testing::Values(
-        BadInput{"malformed_real", kHead + "10 0.2\n0 0\n2 0\n2 1.2.3\n", "elastic2d: in.dat:7: expected the y coordinate of point 3, found \"1.2.3\"\n"},
+        BadInput{"malformed_real", kHead + "10 0.2\n0 0\n2 0\n2 1.2.3\n",
+                 "elastic2d: in.dat:7: expected the y coordinate of point 3, found \"1.2.3\"\n"},
         BadInput{"end_of_file", kHead + "10 0.2\n" + kPoints + "1 0 0 0\n1 10",
                  "elastic2d: in.dat:10: expected the y code of node 2, an integer, found the end of the file\n"},
-        BadInput{"too_many_elements", "T\n51 0 1\n",
-                 "elastic2d: in.dat:2: expected the number of boundary elements, an integer from 1 to 50, found \"51\"\n"},
-        BadInput{"no_elements", "T\n0 0 1\n",
-                 "elastic2d: in.dat:2: expected the number of boundary elements, an integer from 1 to 50, found \"0\"\n"},
-        BadInput{"too_many_interior_points", "T\n4 21 1\n",
-                 "elastic2d: in.dat:2: expected the number of interior points, an integer from 0 to 20, found \"21\"\n"},
+        BadInput{
+            "too_many_elements", "T\n51 0 1\n",
+            "elastic2d: in.dat:2: expected the number of boundary elements, an integer from 1 to 50, found \"51\"\n"},
+        BadInput{
+            "no_elements", "T\n0 0 1\n",
+            "elastic2d: in.dat:2: expected the number of boundary elements, an integer from 1 to 50, found \"0\"\n"},
+        BadInput{
+            "too_many_interior_points", "T\n4 21 1\n",
+            "elastic2d: in.dat:2: expected the number of interior points, an integer from 0 to 20, found \"21\"\n"},
         BadInput{"too_many_boundaries", "T\n4 0 6\n",
                  "elastic2d: in.dat:2: expected the number of boundaries, an integer of at most 5, found \"6\"\n"},
-        BadInput{"code_beyond_16_bits", kHead + "10 0.2\n" + kPoints + "40000 0 0 0\n",
-                 "elastic2d: in.dat:9: expected the x code of node 1, an integer from -32768 to 32767, found \"40000\"\n"},
+        BadInput{
+            "code_beyond_16_bits", kHead + "10 0.2\n" + kPoints + "40000 0 0 0\n",
+            "elastic2d: in.dat:9: expected the x code of node 1, an integer from -32768 to 32767, found \"40000\"\n"},
         BadInput{"infinite_value", kHead + "10 0.2\n" + kPoints + "1 inf 0 0\n",
                  "elastic2d: in.dat:9: expected the x value of node 1, a finite number, found \"inf\"\n"},
         BadInput{"shear_modulus_zero", kHead + "0 0.2\n",

@@ -7,13 +7,13 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/allocation_counter.hpp"
+#include "common/solve_system.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
 #include "elastostatics/element_geometry.hpp"
 #include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/workspace.hpp"
-#include "common/solve_system.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 namespace {
 
@@ -127,8 +127,7 @@ void add_interior(Problem& p, double x, double y) {
 // The stages of a run after the reading; true when the system was solved.
 bool solve(Problem& p) {
     EXPECT_FALSE(check_geometry(p.model, p.point_x, p.point_y, p.int_x, p.int_y).refused);
-    assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs,
-                    p.code);
+    assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs, p.code);
     float det = 0;
     const bool solved = bem::solve_system(p.matrix_g, p.rhs, det, static_cast<short>(2 * p.model.num_elements),
                                           bem::SingularText::numbered);
@@ -234,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Squares, FullRun,
                                          FieldCase{"tension_rotated_30", 30, kSigma, 0, 0, false, 1e-4, 2e-3, 1e-2},
                                          FieldCase{"shear_mixed", 0, 0, kSigma, 0, true, 1e-3, 3e-3, 5e-3},
                                          FieldCase{"shear_rotated_30", 30, 0, kSigma, 0, false, 1e-4, 3e-3, 1e-2}),
-                         [](const testing::TestParamInfo<FieldCase>& param_info) { return std::string(param_info.param.name); });
+                         [](const testing::TestParamInfo<FieldCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 // Annulus 1 < r < 2 under internal pressure: the exact displacement on the
 // outer boundary, the pressure on the hole (listed clockwise).
@@ -274,8 +275,7 @@ TEST(Assembly, BlocksCarryTheCopiedG21AndTheFreeTerm) {
         p.code[2 * j] = 1;
         p.bc_value[2 * j - 1] = p.bc_value[2 * j] = 0.0f;
     }
-    assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs,
-                    p.code);
+    assemble_system(p.model, p.point_x, p.point_y, p.mid_x, p.mid_y, p.matrix_g, p.matrix_h, p.bc_value, p.rhs, p.code);
     // The last node of each boundary closes on the first point of that boundary.
     EXPECT_FLOAT_EQ(p.mid_x[12], 0.0f);
     EXPECT_FLOAT_EQ(p.mid_y[12], 1.0f / 6.0f);
@@ -284,7 +284,8 @@ TEST(Assembly, BlocksCarryTheCopiedG21AndTheFreeTerm) {
     for (int j = 1; j <= p.model.num_elements; ++j) {
         for (int k = 1; k <= p.model.num_elements; ++k) {
             // G(2j, 2k-1) is a copy of G(2j-1, 2k): column 2k-1 scaled, column 2k moved to matrix_h with -.
-            EXPECT_EQ(p.matrix_g[2 * j][2 * k - 1], bem::to_single(-static_cast<double>(p.matrix_h[2 * j - 1][2 * k]) * 4.0));
+            EXPECT_EQ(p.matrix_g[2 * j][2 * k - 1],
+                      bem::to_single(-static_cast<double>(p.matrix_h[2 * j - 1][2 * k]) * 4.0));
         }
         EXPECT_EQ(p.matrix_h[2 * j - 1][2 * j - 1], 0.5f);
         EXPECT_EQ(p.matrix_h[2 * j][2 * j - 1], 0.0f);

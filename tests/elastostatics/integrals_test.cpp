@@ -37,8 +37,8 @@ Block integrate(const Material& m, float xp, float yp, const Segment& s) {
 // The twelve results of stress_integrals in their order: D then S.
 std::array<float, 12> stress_kernels(const Material& m, float xp, float yp, const Segment& s) {
     std::array<float, 12> o{};
-    elastostatics::stress_integrals(m, xp, yp, s.x1, s.y1, s.x2, s.y2, o[0], o[1], o[2], o[3], o[4], o[5], o[6],
-                                    o[7], o[8], o[9], o[10], o[11]);
+    elastostatics::stress_integrals(m, xp, yp, s.x1, s.y1, s.x2, s.y2, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7],
+                                    o[8], o[9], o[10], o[11]);
     return o;
 }
 
@@ -204,8 +204,17 @@ TEST(StressIntegrals, PointOnTheExtensionOfAHorizontalElement) {
     const double c1 = 1 - 4 * nu, c2 = 1 - 2 * nu, c3 = 4 * kPi * (1 - nu);
     const double i1 = std::log(3.0), i2 = 2.0 / 3.0;
     const auto o = stress_kernels(m, 3.0f, 0.0f, Segment{0, 0, 2, 0});
-    const double expected[12] = {-(c2 + 2) * i1 / c3, 0, 0, -c2 * i1 / c3, c2 * i1 / c3, 0,
-                                 0, 2 * mu * (c1 - 2 * c2) * i2 / c3, -2 * mu * (2 * nu + c2) * i2 / c3, 0, 0,
+    const double expected[12] = {-(c2 + 2) * i1 / c3,
+                                 0,
+                                 0,
+                                 -c2 * i1 / c3,
+                                 c2 * i1 / c3,
+                                 0,
+                                 0,
+                                 2 * mu * (c1 - 2 * c2) * i2 / c3,
+                                 -2 * mu * (2 * nu + c2) * i2 / c3,
+                                 0,
+                                 0,
                                  2 * mu * (c1 - 2 * c2) * i2 / c3};
     for (std::size_t i = 0; i < 12; ++i) EXPECT_NEAR(o[i], expected[i], 1e-4 * (1 + std::fabs(expected[i]))) << i;
 }
@@ -259,8 +268,8 @@ TEST(SignedDistance, OrdinaryElementsKeepTheirDigitsBitForBit) {
             continue;
         }
         ++compared;
-        ASSERT_TRUE(same_bits(now, before)) << x1 << " " << y1 << " " << x2 << " " << y2 << " at " << xp << " "
-                                            << yp << ": " << now << " was " << before;
+        ASSERT_TRUE(same_bits(now, before)) << x1 << " " << y1 << " " << x2 << " " << y2 << " at " << xp << " " << yp
+                                            << ": " << now << " was " << before;
     }
     EXPECT_GT(compared, 190000);
 }

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "tests/support/allocation_counter.hpp"
+#include "common/solve_system.hpp"
 #include "potential_constant/element_integrals.hpp"
 #include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/singular_integrals.hpp"
-#include "common/solve_system.hpp"
 #include "tests/potential_constant/square_problem.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 namespace {
 
@@ -18,8 +18,8 @@ using namespace potential_constant;
 using pc_test::Arrays;
 
 void assemble(const ProgramVariant& variant, Arrays& a) {
-    assemble_system(variant, a.counts, a.point_x, a.point_y, a.mid_x, a.mid_y, a.matrix_g, a.matrix_h,
-                    a.bc_value, a.rhs, a.code);
+    assemble_system(variant, a.counts, a.point_x, a.point_y, a.mid_x, a.mid_y, a.matrix_g, a.matrix_h, a.bc_value,
+                    a.rhs, a.code);
 }
 
 TEST(AssembleSystem, TwoBoundariesCloseEachOnItsOwnFirstPoint) {
@@ -123,8 +123,8 @@ TEST(AssembleSystem, AssemblySolutionAndInteriorAllocateNothing) {
     ASSERT_EQ(bem_test::allocation_count(), before + 1);
     assemble(kPotConst, *a);
     const bool solved = bem::solve_system(a->matrix_g, a->rhs, det, 100, kPotConst.singular_text);
-    evaluate_interior(kPotConst, a->counts, a->bc_value, a->rhs, a->code, a->int_x, a->int_y, a->point_x,
-                      a->point_y, a->int_u, a->int_qx, a->int_qy);
+    evaluate_interior(kPotConst, a->counts, a->bc_value, a->rhs, a->code, a->int_x, a->int_y, a->point_x, a->point_y,
+                      a->int_u, a->int_qx, a->int_qy);
     EXPECT_EQ(bem_test::allocation_count(), before + 1);
     EXPECT_TRUE(solved);
 }

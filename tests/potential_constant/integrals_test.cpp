@@ -80,7 +80,7 @@ TEST(ConstantElementIntegrals, ReversingTheElementNegatesHAndKeepsG) {
         EXPECT_NEAR(forward.dg_dy, backward.dg_dy, 1e-6f);
         // A point on the left of the element's direction sees it with a
         // positive angle: H = -angle < 0 with the normal to the right.
-        EXPECT_EQ(forward.h < 0.0f, side > 0.0f);
+        EXPECT_EQ(forward.h<0.0f, side> 0.0f);
     }
 }
 

@@ -117,9 +117,8 @@ TEST(ConstantPrograms, ReproduceTheSampleReportsByteForByte) {
         const std::string& program;
         int status;
     } cases[] = {
-        {"pot_const_tiny", kPotConst, 2},     {"pot_const_title0", kPotConst, 0},
-        {"pot_const_title99", kPotConst, 0},  {"pot_const_title103", kPotConst, 0},
-        {"pot_const_u_x", kPotConst, 0},      {"pot_multi_u_x", kPotMulti, 0},
+        {"pot_const_tiny", kPotConst, 2},     {"pot_const_title0", kPotConst, 0}, {"pot_const_title99", kPotConst, 0},
+        {"pot_const_title103", kPotConst, 0}, {"pot_const_u_x", kPotConst, 0},    {"pot_multi_u_x", kPotMulti, 0},
         {"pot_multi_hole", kPotMulti, 0},
     };
     for (const auto& c : cases) {
@@ -165,7 +164,10 @@ TEST(ConstantPrograms, LinearPotentialOnASquare) {
     const std::string mixed = square_input(
         "u = x, potential on the sides, no flux through top and bottom", 8, 2.0,
         [](double x, double, double nx, double, int& c, double& v) {
-            if (nx == 0.0) c = 1, v = 0.0; else c = 0, v = x;
+            if (nx == 0.0)
+                c = 1, v = 0.0;
+            else
+                c = 0, v = x;
         },
         kInnerPoints);
     const Outcome b = run(kPotConst, mixed);
@@ -185,8 +187,8 @@ TEST(ConstantPrograms, QuadraticPotentialOnASquare) {
     double previous = 1e9;
     for (int m : {6, 12, 24}) {
         const std::string input = square_input(
-            "u = x^2 - y^2", m, 2.0, [](double x, double y, double, double, int& c, double& v) { c = 0, v = x * x - y * y; },
-            kInnerPoints);
+            "u = x^2 - y^2", m, 2.0,
+            [](double x, double y, double, double, int& c, double& v) { c = 0, v = x * x - y * y; }, kInnerPoints);
         const Outcome o = run(kPotConst, input);
         ASSERT_EQ(o.status, 0) << o.err;
         double worst = 0;
@@ -243,8 +245,9 @@ TEST(ConstantPrograms, LogarithmicPotentialInAnAnnulus) {
 
 TEST(ConstantPrograms, OneBoundaryCountsGiveTheSingleBoundaryGeometry) {
     // Points, conditions and the interior point of a 2 by 1 rectangle, after the counts.
-    const std::string body = "0 0\n0.5 0\n1.5 0\n2 0\n2 1\n1.5 1\n0.5 1\n0 1\n"
-                             "0 0.25\n0 1.0\n0 1.75\n0 2\n0 1.75\n0 1.0\n0 0.25\n0 0\n1.2 0.4\n";
+    const std::string body =
+        "0 0\n0.5 0\n1.5 0\n2 0\n2 1\n1.5 1\n0.5 1\n0 1\n"
+        "0 0.25\n0 1.0\n0 1.75\n0 2\n0 1.75\n0 1.0\n0 0.25\n0 0\n1.2 0.4\n";
     const Outcome single = run(kPotConst, "Rectangle\n8 1\n" + body);
     const Outcome zero_count = run(kPotMulti, "Rectangle\n8 1 0\n" + body);
     const Outcome one_count = run(kPotMulti, "Rectangle\n8 1 1\n5\n" + body);
@@ -328,8 +331,7 @@ TEST(ConstantPrograms, RefuseBadInputWithOneLineAndStatusOne) {
         {"interior point on a Gauss point", kPotConst,
          "Square\n4 1\n0 0\n2 0\n2 2\n0 2\n0 0\n0 0\n0 0\n0 0\n" + gauss_point_text(0.0f, 2.0f, 1) + " 0\n",
          "pot_const: in.dat: interior point 1 lies on a Gauss point of element 1\n"},
-        {"node on a Gauss point", kPotConst, on_node,
-         "pot_const: in.dat: node 2 lies on a Gauss point of element 1\n"},
+        {"node on a Gauss point", kPotConst, on_node, "pot_const: in.dat: node 2 lies on a Gauss point of element 1\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.program, c.input);
@@ -353,10 +355,8 @@ TEST(ConstantPrograms, RefuseFilesThatCannotBeUsed) {
          "pot_const: cannot create the output file \"no/such/out.txt\": No such file or directory\n"},
         {"output is the input", "in.dat\n./in.dat\n",
          "pot_const: the output file \"./in.dat\" is the input file \"in.dat\"; give another name for the output\n"},
-        {"no names", "",
-         "pot_const: standard input ended before the name of the input file was given\n"},
-        {"one name", "  in.dat  \n",
-         "pot_const: standard input ended before the name of the output file was given\n"},
+        {"no names", "", "pot_const: standard input ended before the name of the input file was given\n"},
+        {"one name", "  in.dat  \n", "pot_const: standard input ended before the name of the output file was given\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(kPotConst, square, c.answers);

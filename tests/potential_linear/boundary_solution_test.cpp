@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/allocation_counter.hpp"
+#include "common/solve_system.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/workspace.hpp"
-#include "common/solve_system.hpp"
+#include "tests/support/allocation_counter.hpp"
 
 namespace {
 
@@ -235,20 +235,19 @@ TEST(LinearPotential, NodesAndInteriorPointsReproduceIt) {
 
 // u = (x + 0.5 y) / (x^2 + y^2), harmonic outside the origin and decaying,
 // around the square [-1, 1]^2 numbered clockwise: the region outside.
-const Field kDipole = {
-    [](double x, double y) { return (x + 0.5 * y) / (x * x + y * y); },
-    [](double x, double y) {
-        const double r2 = x * x + y * y;
-        return (r2 - 2.0 * x * (x + 0.5 * y)) / (r2 * r2);
-    },
-    [](double x, double y) {
-        const double r2 = x * x + y * y;
-        return (0.5 * r2 - 2.0 * y * (x + 0.5 * y)) / (r2 * r2);
-    }};
+const Field kDipole = {[](double x, double y) { return (x + 0.5 * y) / (x * x + y * y); },
+                       [](double x, double y) {
+                           const double r2 = x * x + y * y;
+                           return (r2 - 2.0 * x * (x + 0.5 * y)) / (r2 * r2);
+                       },
+                       [](double x, double y) {
+                           const double r2 = x * x + y * y;
+                           return (0.5 * r2 - 2.0 * y * (x + 0.5 * y)) / (r2 * r2);
+                       }};
 
 TEST(LinearExteriorProblem, ClockwisePolygonGivesTheFieldOutside) {
     std::vector<Point> nodes;
-    const int per_side = 8;  // elements of length 0.25
+    const int per_side = 8;                                        // elements of length 0.25
     const Point corners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};  // clockwise
     for (int s = 0; s < 4; ++s) {
         const Point a = corners[s];

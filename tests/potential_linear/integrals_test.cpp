@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "potential_linear/element_integrals.hpp"
 #include "potential_constant/element_integrals.hpp"
+#include "potential_linear/element_integrals.hpp"
 #include "potential_linear/singular_integrals.hpp"
 
 namespace {
@@ -18,9 +18,8 @@ struct Results {
 Results integrate(double xp, double yp, double x1, double y1, double x2, double y2, short flag = 1) {
     Results r;
     potential_linear::element_integrals(static_cast<float>(xp), static_cast<float>(yp), static_cast<float>(x1),
-                                        static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                                        r.h1, r.h2, r.g1, r.g2, r.hx1, r.hy1, r.hx2, r.hy2, r.gx1, r.gy1, r.gx2,
-                                        r.gy2, flag);
+                                        static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), r.h1,
+                                        r.h2, r.g1, r.g2, r.hx1, r.hy1, r.hx2, r.hy2, r.gx1, r.gy1, r.gx2, r.gy2, flag);
     return r;
 }
 
@@ -60,12 +59,9 @@ struct Placement {
 
 // Points beside, beyond, far from (r > 1, so G < 0) and close to an element.
 constexpr Placement kPlacements[] = {
-    {"beside", 0.3, 1.0, -1.0, 0.0, 1.0, 0.0},
-    {"behind", 0.5, -0.7, 2.0, 1.0, -1.0, 0.5},
-    {"beyond its end", 3.0, 0.2, 0.0, 0.0, 1.5, 0.0},
-    {"far away", 12.0, -9.0, 0.5, 0.5, 1.0, 2.0},
-    {"close", 0.25, 0.05, 0.0, 0.0, 1.0, 0.0},
-    {"short slanted", 0.1, 0.1, 0.3, 0.2, 0.35, 0.27},
+    {"beside", 0.3, 1.0, -1.0, 0.0, 1.0, 0.0},        {"behind", 0.5, -0.7, 2.0, 1.0, -1.0, 0.5},
+    {"beyond its end", 3.0, 0.2, 0.0, 0.0, 1.5, 0.0}, {"far away", 12.0, -9.0, 0.5, 0.5, 1.0, 2.0},
+    {"close", 0.25, 0.05, 0.0, 0.0, 1.0, 0.0},        {"short slanted", 0.1, 0.1, 0.3, 0.2, 0.35, 0.27},
 };
 
 TEST(LinearSingularIntegrals, ClosedFormForLengthOneAndE) {
@@ -133,10 +129,9 @@ TEST(LinearElementIntegrals, EndsTogetherGiveTheConstantElement) {
     for (const Placement& p : kPlacements) {
         const Results r = integrate(p.xp, p.yp, p.x1, p.y1, p.x2, p.y2);
         float h = 0, g = 0, dh_dx = 0, dh_dy = 0, dg_dx = 0, dg_dy = 0;
-        potential_constant::element_integrals(static_cast<float>(p.xp), static_cast<float>(p.yp),
-                                              static_cast<float>(p.x1), static_cast<float>(p.y1),
-                                              static_cast<float>(p.x2), static_cast<float>(p.y2), 1, h, g, dh_dx,
-                                              dh_dy, dg_dx, dg_dy);
+        potential_constant::element_integrals(
+            static_cast<float>(p.xp), static_cast<float>(p.yp), static_cast<float>(p.x1), static_cast<float>(p.y1),
+            static_cast<float>(p.x2), static_cast<float>(p.y2), 1, h, g, dh_dx, dh_dy, dg_dx, dg_dy);
         const double tolerance = 1e-6 * (1 + std::fabs(h) + std::fabs(g));
         EXPECT_NEAR(r.h1 + r.h2, h, tolerance) << p.name;
         EXPECT_NEAR(r.g1 + r.g2, g, tolerance) << p.name;
@@ -160,9 +155,7 @@ TEST(LinearElementIntegrals, ReversedElementExchangesItsEnds) {
     for (const Placement& p : kPlacements) {
         const Results a = integrate(p.xp, p.yp, p.x1, p.y1, p.x2, p.y2);
         const Results b = integrate(p.xp, p.yp, p.x2, p.y2, p.x1, p.y1);
-        const auto near = [&](float x, float y) {
-            return 1e-6 * (1 + std::fabs(x) + std::fabs(y));
-        };
+        const auto near = [&](float x, float y) { return 1e-6 * (1 + std::fabs(x) + std::fabs(y)); };
         EXPECT_NEAR(b.g1, a.g2, near(a.g1, a.g2)) << p.name;
         EXPECT_NEAR(b.g2, a.g1, near(a.g1, a.g2)) << p.name;
         EXPECT_NEAR(b.h1, -a.h2, near(a.h1, a.h2)) << p.name;
@@ -179,8 +172,8 @@ TEST(LinearElementIntegrals, EveryResultIsClearedAndDerivativesOnlyWhenAsked) {
         Results r;
         float* all[] = {&r.h1, &r.h2, &r.g1, &r.g2, &r.hx1, &r.hy1, &r.hx2, &r.hy2, &r.gx1, &r.gy1, &r.gx2, &r.gy2};
         for (float* v : all) *v = 123.0f;
-        potential_linear::element_integrals(0.3f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f, r.h1, r.h2, r.g1, r.g2, r.hx1,
-                                            r.hy1, r.hx2, r.hy2, r.gx1, r.gy1, r.gx2, r.gy2, flag);
+        potential_linear::element_integrals(0.3f, 1.0f, -1.0f, 0.0f, 1.0f, 0.0f, r.h1, r.h2, r.g1, r.g2, r.hx1, r.hy1,
+                                            r.hx2, r.hy2, r.gx1, r.gy1, r.gx2, r.gy2, flag);
         for (int k = 4; k < 12; ++k) EXPECT_EQ(*all[k], 0.0f) << "flag " << flag << " result " << k;
         const Results asked = integrate(0.3, 1.0, -1.0, 0.0, 1.0, 0.0, 1);
         EXPECT_EQ(r.h1, asked.h1);
@@ -207,15 +200,13 @@ TEST(ExtremeElements, IntegralsOfBothPotentialProgramsStayFinite) {
     for (const auto& c : cases) {
         const Results r = integrate(c.xp, c.yp, c.x1, c.y1, c.x2, c.y2);
         for (const float v : {r.h1, r.h2, r.g1, r.g2, r.hx1, r.hy1, r.hx2, r.hy2, r.gx1, r.gy1, r.gx2, r.gy2}) {
-            EXPECT_TRUE(std::isfinite(v)) << "pot_linear, element " << c.x1 << " " << c.y1 << " " << c.x2 << " "
-                                          << c.y2;
+            EXPECT_TRUE(std::isfinite(v))
+                << "pot_linear, element " << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
         }
         float h, g, dh_dx, dh_dy, dg_dx, dg_dy;
-        potential_constant::element_integrals(c.xp, c.yp, c.x1, c.y1, c.x2, c.y2, 1, h, g, dh_dx, dh_dy, dg_dx,
-                                              dg_dy);
+        potential_constant::element_integrals(c.xp, c.yp, c.x1, c.y1, c.x2, c.y2, 1, h, g, dh_dx, dh_dy, dg_dx, dg_dy);
         for (const float v : {h, g, dh_dx, dh_dy, dg_dx, dg_dy}) {
-            EXPECT_TRUE(std::isfinite(v)) << "pot_const, element " << c.x1 << " " << c.y1 << " " << c.x2 << " "
-                                          << c.y2;
+            EXPECT_TRUE(std::isfinite(v)) << "pot_const, element " << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
         }
         float g1, g2;
         potential_linear::singular_integrals(c.x1, c.y1, c.x2, c.y2, g1, g2);

@@ -40,8 +40,8 @@ void write_file(const std::string& path, const std::string& text) {
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
 
-ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir,
-                       const std::string& input, int time_limit) {
+ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir, const std::string& input,
+                       int time_limit) {
     // The program's console goes through files, so that nothing can block.
     const std::string scratch = make_work_dir();
     const std::string in_path = scratch + "/stdin";
@@ -82,14 +82,12 @@ ProgramRun run_command(const std::vector<std::string>& argv, const std::string& 
         std::this_thread::sleep_for(pause);
         pause = std::min(2 * pause, std::chrono::microseconds(10000));
     }
-    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_path), read_file(err_path),
-                   timed_out};
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_path), read_file(err_path), timed_out};
     std::filesystem::remove_all(scratch);
     return run;
 }
 
-ProgramRun run_program(const std::string& program, const std::string& work_dir,
-                       const std::string& input) {
+ProgramRun run_program(const std::string& program, const std::string& work_dir, const std::string& input) {
     return run_command({program}, work_dir, input);
 }
 

@@ -8,9 +8,9 @@
 namespace bem_test {
 
 struct ProgramRun {
-    int exit_status;  // -1 when the program did not exit normally (a signal)
-    std::string out;  // standard output
-    std::string err;  // standard error
+    int exit_status;         // -1 when the program did not exit normally (a signal)
+    std::string out;         // standard output
+    std::string err;         // standard error
     bool timed_out = false;  // killed after the time limit
 };
 
@@ -26,12 +26,11 @@ std::string make_work_dir();
 // arguments, standard input from the given text, in work_dir ("" for the
 // test's own working directory). The command and everything it starts (a
 // pipeline of "sh -c") are killed after time_limit seconds.
-ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir,
-                       const std::string& input = "", int time_limit = kTimeLimitSeconds);
+ProgramRun run_command(const std::vector<std::string>& argv, const std::string& work_dir, const std::string& input = "",
+                       int time_limit = kTimeLimitSeconds);
 
 // The program with no arguments: the dialogue, answered from input.
-ProgramRun run_program(const std::string& program, const std::string& work_dir,
-                       const std::string& input);
+ProgramRun run_program(const std::string& program, const std::string& work_dir, const std::string& input);
 
 // A run on the given input file text, named in.dat in a fresh directory,
 // with the output file read back (has_output false when none was written).

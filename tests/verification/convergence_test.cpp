@@ -3,9 +3,10 @@
 // order at which they fall when the element count doubles.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct RateCase {
     const char* id;
     int coarse, fine;  // levels
     Measure measure;
-    double bound;      // on the finer error
+    double bound;  // on the finer error
     double min_order, max_order;
 };
 

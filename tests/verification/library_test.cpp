@@ -185,8 +185,8 @@ TEST(Catalogue, EveryStudyFitsItsProgram) {
         for (int level : s.levels) {
             const std::vector<Boundary>& b =
                 s.program == Program::elastic2d ? s.elastic(level).boundaries : s.potential(level).boundaries;
-            const std::size_t l = s.program == Program::elastic2d ? s.elastic(level).interior.size()
-                                                                  : s.potential(level).interior.size();
+            const std::size_t l =
+                s.program == Program::elastic2d ? s.elastic(level).interior.size() : s.potential(level).interior.size();
             const std::size_t n = elements_of(b).size();
             const std::size_t cap = s.program == Program::elastic2d ? 50 : s.program == Program::pot_linear ? 80 : 100;
             EXPECT_LE(n, cap);
