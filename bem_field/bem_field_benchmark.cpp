@@ -4,6 +4,7 @@
 // a second: each point costs one inside test and one evaluation, each a
 // loop over every element.
 #include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <numbers>
 #include <thread>

@@ -2,6 +2,8 @@
 // the singular system, and the outputs on the examples, checked against
 // the closed-form fields that the examples were made from.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "tests/support/program_runner.hpp"
