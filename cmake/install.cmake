@@ -1,6 +1,6 @@
 # What `cmake --install` puts beside the programs, and the Debian package.
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(folder potential_linear elastostatics bem_plot bem_prepare verification)
+foreach(folder potential_linear elastostatics bem_plot bem_prepare bem_field verification)
   install(FILES ${folder}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/${folder})
 endforeach()
 install(DIRECTORY examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)

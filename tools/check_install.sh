@@ -14,7 +14,7 @@ cmake --build --preset default >/dev/null
 cmake --install build/default --prefix "$scratch/prefix" >/dev/null
 prefix=$scratch/prefix
 docs=$prefix/share/doc/bem2d
-for program in pot_const pot_multi pot_linear elastic2d bem_plot bem_verify; do
+for program in pot_const pot_multi pot_linear elastic2d bem_plot bem_field bem_verify; do
   [ -x "$prefix/bin/$program" ] || { echo "install: $program is not in bin/"; exit 1; }
   page=$prefix/share/man/man1/$program.1
   [ -f "$page" ] || { echo "install: no man page for $program"; exit 1; }

@@ -1,0 +1,79 @@
+#include "bem_field/evaluate_field.hpp"
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "bem_field/boundary_values.hpp"
+#include "bem_field/potential_point.hpp"
+
+namespace bem_field {
+namespace {
+
+constexpr size_t kChunk = 64;
+
+void elastic_point(const SolvedBoundary& b, const ElementTable& e, const ElasticConstants& m, double px, double py,
+                   double* out) {
+    double sum[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int j = 0; j < e.count; ++j) {
+        const auto k = static_cast<size_t>(j);
+        elastic_element_field(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], b.ux[k], b.uy[k], b.tx[k],
+                              b.ty[k], m, sum);
+    }
+    for (int i = 0; i < 5; ++i) out[i] = sum[i];
+    out[5] = von_mises(sum[2], sum[3], sum[4], m.nu);
+}
+
+}  // namespace
+
+void evaluate_point(const SolvedBoundary& b, const ElementTable& e, const ElasticConstants& m, double px, double py,
+                    double* out) {
+    switch (b.family) {
+        case Family::constant_potential: potential_constant_point(b, e, px, py, out); return;
+        case Family::linear_potential: potential_linear_point(b, e, px, py, out); return;
+        case Family::elastic: elastic_point(b, e, m, px, py, out); return;
+    }
+}
+
+FieldValues evaluate_field(const SolvedBoundary& b, const std::vector<double>& x, const std::vector<double>& y,
+                           int threads) {
+    const ElementTable table = build_element_table(b);
+    const ElasticConstants material =
+        b.family == Family::elastic ? elastic_constants(b.shear_modulus, b.poisson_ratio) : ElasticConstants{};
+    FieldValues f;
+    f.stride = quantity_count(b.family);
+    const size_t count = x.size();
+    const auto stride = static_cast<size_t>(f.stride);
+    f.kind.assign(count, PointKind::outside);
+    f.values.assign(count * stride, NAN);
+
+    std::atomic<size_t> next_chunk{0};
+    const auto work = [&]() {
+        for (;;) {
+            const size_t start = next_chunk.fetch_add(kChunk);
+            if (start >= count) return;
+            const size_t end = start + kChunk < count ? start + kChunk : count;
+            for (size_t p = start; p < end; ++p) {
+                const PointClass c = inside_test(table, b.exterior, x[p], y[p]);
+                f.kind[p] = c.kind;
+                double* out = f.values.data() + p * stride;
+                if (c.kind == PointKind::inside) {
+                    evaluate_point(b, table, material, x[p], y[p], out);
+                } else if (c.kind == PointKind::on_boundary) {
+                    boundary_values(b, table, c.element, c.position, out);
+                }
+            }
+        }
+    };
+    unsigned n = threads > 0 ? static_cast<unsigned>(threads) : std::thread::hardware_concurrency();
+    if (n == 0) n = 1;
+    const size_t useful = (count + kChunk - 1) / kChunk;
+    if (n > useful) n = useful > 0 ? static_cast<unsigned>(useful) : 1u;
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return f;
+}
+
+}  // namespace bem_field

@@ -1,0 +1,35 @@
+// The contribution of one straight constant element of elastic2d to the
+// displacement and the stress at a point P, by Gauss-Legendre quadrature on
+// an adaptive subdivision of the element: a piece is bisected until it is
+// no longer than its distance from P, then integrated with eight points.
+// Far from P the element is one piece; close to it the pieces shrink
+// geometrically towards the foot of P, so the near-singular kernels (1/r
+// and 1/r^2) are integrated to about 1e-9 relative accuracy at any distance
+// down to the on-boundary tolerance. The kernels are those of elastic2d's
+// element_integrals and stress_integrals (plane strain, Kelvin solution),
+// in double precision.
+//
+// In:  P; the element's first end, unit tangent, length; its node values
+//      ux, uy (displacement) and tx, ty (traction); the material constants.
+// Out: out[0..4] += ux, uy, sxx, sxy, syy contributions.
+// Nothing is allocated: the subdivision runs on a fixed stack.
+#pragma once
+
+namespace bem_field {
+
+struct ElasticConstants {
+    double nu;
+    double mu;
+    double k;       // 4 pi (1 - nu)
+    double c_disp;  // 1 / (2 k mu), the factor of the displacement kernel
+    double c1;      // 1 - 4 nu
+    double c2;      // 1 - 2 nu
+    double c34;     // 3 - 4 nu
+};
+
+ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio);
+
+void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len, double ux,
+                           double uy, double trx, double try_, const ElasticConstants& m, double out[5]);
+
+}  // namespace bem_field

@@ -1,0 +1,130 @@
+// The closed-form Laplace integrals against a brute-force quadrature of
+// the kernels written out from their definitions (G = ln(1/r),
+// H = -(r.n)/r^2, r from P to the boundary point, and their derivatives
+// with respect to P), at points from 1e-3 of an element length to several
+// lengths away, beside the element, over it and off its ends; and the
+// elastic element field against elastic2d's own four-point integrals far
+// from the element, where those are accurate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bem_field/near_field_integrals_elastic.hpp"
+#include "bem_field/near_field_integrals_laplace.hpp"
+#include "elastostatics/element_integrals.hpp"
+#include "elastostatics/stress_integrals.hpp"
+
+namespace {
+
+// The element from (0.3, -0.2) to (1.1, 0.4): length 1, tangent (0.8, 0.6),
+// outward normal (0.6, -0.8).
+constexpr double kX1 = 0.3, kY1 = -0.2, kTx = 0.8, kTy = 0.6, kLen = 1.0;
+constexpr double kNx = 0.6, kNy = -0.8;
+
+// Values of the kernels against a shape function, integrated with 20000
+// pieces of four Gauss points each: for a point 1e-3 away, a piece is
+// 1/20 of the distance.
+struct Brute {
+    double g[3], h[3], gx[3], gy[3], hx[3], hy[3];  // index 0: constant, 1: N1, 2: N2
+};
+
+Brute brute_force(double px, double py) {
+    static const double pts[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
+    static const double wts[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
+    Brute b{};
+    const int pieces = 20000;
+    const double h = kLen / pieces;
+    for (int k = 0; k < pieces; ++k) {
+        for (int g = 0; g < 4; ++g) {
+            const double s = (k + 0.5 + 0.5 * pts[g]) * h;
+            const double w = 0.5 * h * wts[g];
+            const double rx = kX1 + s * kTx - px;
+            const double ry = kY1 + s * kTy - py;
+            const double r2 = rx * rx + ry * ry;
+            const double rn = rx * kNx + ry * kNy;
+            const double vals[6] = {-0.5 * std::log(r2),
+                                    -rn / r2,
+                                    rx / r2,
+                                    ry / r2,
+                                    kNx / r2 - 2.0 * rn * rx / (r2 * r2),
+                                    kNy / r2 - 2.0 * rn * ry / (r2 * r2)};
+            const double shape[3] = {1.0, 1.0 - s / kLen, s / kLen};
+            for (int i = 0; i < 3; ++i) {
+                b.g[i] += w * shape[i] * vals[0];
+                b.h[i] += w * shape[i] * vals[1];
+                b.gx[i] += w * shape[i] * vals[2];
+                b.gy[i] += w * shape[i] * vals[3];
+                b.hx[i] += w * shape[i] * vals[4];
+                b.hy[i] += w * shape[i] * vals[5];
+            }
+        }
+    }
+    return b;
+}
+
+struct Place {
+    double along, off;  // the point: s = along, at distance `off` on the inner side (negative eta)
+};
+
+class LaplaceClosedForm : public ::testing::TestWithParam<Place> {};
+
+TEST_P(LaplaceClosedForm, MatchesTheKernelsIntegratedByBruteForce) {
+    const Place p = GetParam();
+    const double px = kX1 + p.along * kTx - p.off * kNx;
+    const double py = kY1 + p.along * kTy - p.off * kNy;
+    const Brute b = brute_force(px, py);
+    // Relative to the size of the kernel at the point (1/distance for the derivatives).
+    const double dist = std::fabs(p.off) + std::fmax(0.0, std::fmax(-p.along, p.along - kLen));
+    const double tol = 1e-9 * (1.0 + 1.0 / dist);
+
+    bem_field::LaplaceConstant c;
+    bem_field::laplace_constant(px, py, kX1, kY1, kTx, kTy, kLen, c);
+    EXPECT_NEAR(c.g, b.g[0], tol);
+    EXPECT_NEAR(c.h, b.h[0], tol);
+    EXPECT_NEAR(c.gx, b.gx[0], tol);
+    EXPECT_NEAR(c.gy, b.gy[0], tol);
+    EXPECT_NEAR(c.hx, b.hx[0], 1e3 * tol);
+    EXPECT_NEAR(c.hy, b.hy[0], 1e3 * tol);
+
+    bem_field::LaplaceLinear l;
+    bem_field::laplace_linear(px, py, kX1, kY1, kTx, kTy, kLen, l);
+    EXPECT_NEAR(l.g1, b.g[1], tol);
+    EXPECT_NEAR(l.g2, b.g[2], tol);
+    EXPECT_NEAR(l.h1, b.h[1], tol);
+    EXPECT_NEAR(l.h2, b.h[2], tol);
+    EXPECT_NEAR(l.gx1, b.gx[1], tol);
+    EXPECT_NEAR(l.gy2, b.gy[2], tol);
+    EXPECT_NEAR(l.hx1, b.hx[1], 1e3 * tol);
+    EXPECT_NEAR(l.hy1, b.hy[1], 1e3 * tol);
+    EXPECT_NEAR(l.hx2, b.hx[2], 1e3 * tol);
+    EXPECT_NEAR(l.hy2, b.hy[2], 1e3 * tol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LaplaceClosedForm,
+                         ::testing::Values(Place{0.5, 3.0}, Place{0.5, 0.3}, Place{0.37, 1e-3}, Place{0.9, -0.02},
+                                           Place{-0.4, 0.1}, Place{1.2, 0.0}, Place{0.0, 0.05}));
+
+TEST(ElasticElementField, FarFromTheElementMatchesTheProgramsFourPointIntegrals) {
+    const elastostatics::Material material{80.0f, 0.25f};
+    const float x1 = 0.3f, y1 = -0.2f, x2 = 1.1f, y2 = 0.4f;
+    const double ux = 0.01, uy = -0.02, tx = 3.0, ty = 5.0;
+    const bem_field::ElasticConstants m = bem_field::elastic_constants(80.0, 0.25);
+    for (const auto& [px, py] : {std::pair{4.0f, 3.0f}, std::pair{-3.0f, -2.5f}, std::pair{0.7f, -4.0f}}) {
+        float h11, h12, h21, h22, g11, g12, g22;
+        elastostatics::element_integrals(material, px, py, x1, y1, x2, y2, h11, h12, h21, h22, g11, g12, g22);
+        float d[6], s[6];
+        elastostatics::stress_integrals(material, px, py, x1, y1, x2, y2, d[0], d[1], d[2], d[3], d[4], d[5], s[0],
+                                        s[1], s[2], s[3], s[4], s[5]);
+        const double expected[5] = {
+            tx * g11 + ty * g12 - ux * h11 - uy * h12, tx * g12 + ty * g22 - ux * h21 - uy * h22,
+            tx * d[0] + ty * d[1] - ux * s[0] - uy * s[1], tx * d[2] + ty * d[3] - ux * s[2] - uy * s[3],
+            tx * d[4] + ty * d[5] - ux * s[4] - uy * s[5]};
+        double out[5] = {0, 0, 0, 0, 0};
+        bem_field::elastic_element_field(px, py, kX1, kY1, kTx, kTy, kLen, ux, uy, tx, ty, m, out);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(out[i], expected[i], 1e-5 * (std::fabs(expected[i]) + 1e-3)) << "quantity " << i;
+        }
+    }
+}
+
+}  // namespace
