@@ -5,7 +5,7 @@
 # program from it. Any step that fails stops the script with status 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh tests package
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
