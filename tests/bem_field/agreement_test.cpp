@@ -36,6 +36,9 @@ std::string input_path(const Example& e) {
 // report's last digit.
 constexpr double kFar = 2.0;
 
+// Test names stay the same in every build: a case is shown by its file and level.
+void PrintTo(const Example& e, std::ostream* os) { *os << e.file << " " << e.level; }
+
 class ExampleAgreement : public ::testing::TestWithParam<Example> {};
 
 // The element length nearest to a point, and its distance from the boundary.

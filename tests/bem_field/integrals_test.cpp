@@ -66,6 +66,9 @@ struct Place {
     double along, off;  // the point: s = along, at distance `off` on the inner side (negative eta)
 };
 
+// Test names stay the same in every build: a case is shown by its place.
+void PrintTo(const Place& p, std::ostream* os) { *os << "along " << p.along << " off " << p.off; }
+
 class LaplaceClosedForm : public ::testing::TestWithParam<Place> {};
 
 TEST_P(LaplaceClosedForm, MatchesTheKernelsIntegratedByBruteForce) {

@@ -21,6 +21,9 @@ struct Example {
     double tolerance;  // relative to the gross flux or force; the re-entrant corner of the L costs most
 };
 
+// Test names stay the same in every build: a case is shown by its file.
+void PrintTo(const Example& e, std::ostream* os) { *os << e.file; }
+
 class Balance : public ::testing::TestWithParam<Example> {};
 
 TEST_P(Balance, TotalIsZeroWithinTheDiscretisationError) {
