@@ -87,7 +87,9 @@ for f in in/*.dat; do
       build=$a; [ $side = b ] && build=$b
       rm -f out.txt; cp "$f" in.dat
       set +e
-      printf 'in.dat\nout.txt\n' | "$build/${folder[$p]}/$p" > "console.$side" 2> "errors.$side"
+      program=$build/bin/$p  # older builds kept each program in its family's folder
+      [ -x "$program" ] || program=$build/${folder[$p]}/$p
+      printf 'in.dat\nout.txt\n' | "$program" > "console.$side" 2> "errors.$side"
       echo $? > "status.$side"
       set -e
       if [ -f out.txt ]; then mv out.txt "report.$side"; else : > "report.$side"; fi

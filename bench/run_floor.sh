@@ -48,7 +48,10 @@ cd "$work"
 printf 'pot_const.dat\nfloor.out\n' > names.floor
 for p in "${programs[@]}"; do printf '%s\nout.txt\n' "${input[$p]}" > "names.$p"; done
 
-binary() { echo "$1/${folder[$2]}/$2"; }
+# A build keeps its programs in bin/; builds of older commits kept each in its family's folder.
+binary() {
+  if [ -x "$1/bin/$2" ]; then echo "$1/bin/$2"; else echo "$1/${folder[$2]}/$2"; fi
+}
 for b in "${builds[@]}"; do
   for p in "${programs[@]}"; do
     [ -x "$(binary "$b" "$p")" ] || { echo "$0: missing $(binary "$b" "$p")" >&2; exit 2; }

@@ -1,5 +1,5 @@
-# bem_install_program(TARGET "one-line description"): the program goes to
-# bin/, and its man page, made at build time by help2man from the
+# bem_install_program(TARGET "one-line description"): the program is built
+# into BUILD/bin/ beside the others and installed to bin/, and its man page, made at build time by help2man from the
 # program's own --help and --version texts, to share/man/man1/.
 find_program(BEM_HELP2MAN help2man)
 if(NOT BEM_HELP2MAN)
@@ -9,6 +9,7 @@ endif()
 add_custom_target(bem_man_pages ALL)
 
 function(bem_install_program target description)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(NOT BEM_HELP2MAN OR BEM_FUZZ)
     return()

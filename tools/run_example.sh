@@ -7,23 +7,17 @@ cd "$(dirname "$0")/.."
 tools/setup.sh examples
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
-bin=$PWD/build/release
+bin=$PWD/build/release/bin
 out=build/examples
-declare -A binary=(
-  [pot_const]=potential_constant/pot_const
-  [pot_multi]=potential_constant/pot_multi
-  [pot_linear]=potential_linear/pot_linear
-  [elastic2d]=elastostatics/elastic2d
-)
 # The descriptions of examples/prepare/ become input files first, run below
 # with the others (bem_prepare is built when toml++ and muparser are there).
 prepared=$out/prepared
 rm -rf "$prepared"
-if [ -x "$bin/bem_prepare/bem_prepare" ]; then
+if [ -x "$bin/bem_prepare" ]; then
   for description in examples/prepare/*.toml; do
     program=$(sed -n 's/^program *= *"\([a-z_0-9]*\)".*/\1/p' "$description")
     mkdir -p "$prepared/$program"
-    "$bin/bem_prepare/bem_prepare" "$description" -o "$prepared/$program/$(basename "${description%.toml}").dat"
+    "$bin/bem_prepare" "$description" -o "$prepared/$program/$(basename "${description%.toml}").dat"
   done
 fi
 runs=0
@@ -34,7 +28,7 @@ for program in pot_const pot_multi pot_linear elastic2d; do
     name=$(basename "${example%.*}")
     report=$out/$program/$name.out
     status=0
-    "$bin/${binary[$program]}" "$example" "$report" >/dev/null || status=$?
+    "$bin/$program" "$example" "$report" >/dev/null || status=$?
     if [ "$status" -ne 0 ]; then
       echo "$program $example: exit status $status"
       exit 1

@@ -24,8 +24,8 @@ check() {  # program-path example
     failed=1
   fi
 }
-check "$PWD/build/default/potential_constant/pot_const" examples/pot_const/plate.dat
-check "$PWD/build/default/potential_constant/pot_multi" examples/pot_multi/annulus.dat
-check "$PWD/build/default/potential_linear/pot_linear" examples/pot_linear/corner_mixed.dat
-check "$PWD/build/default/elastostatics/elastic2d" examples/elastic2d/thick_tube.inp
+check "$PWD/build/default/bin/pot_const" examples/pot_const/plate.dat
+check "$PWD/build/default/bin/pot_multi" examples/pot_multi/annulus.dat
+check "$PWD/build/default/bin/pot_linear" examples/pot_linear/corner_mixed.dat
+check "$PWD/build/default/bin/elastic2d" examples/elastic2d/thick_tube.inp
 exit $failed
