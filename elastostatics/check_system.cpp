@@ -1,6 +1,6 @@
 #include "elastostatics/check_system.hpp"
 
-#include <cmath>
+#include "common/first_non_finite.hpp"
 
 namespace elastostatics {
 namespace {
@@ -12,26 +12,18 @@ int node(int unknown) { return (unknown + 1) / 2; }
 }  // namespace
 
 cli::Refusal check_system(const ProblemModel& model, const SystemMatrix& matrix_g, const UnknownVector& rhs) {
-    const int n = 2 * model.num_elements;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            if (!std::isfinite(matrix_g[i][j])) {
-                return cli::refuse(0,
-                                   "the equations leave single precision: the %s coefficient of node %d in the "
-                                   "%s equation of node %d is not finite",
-                                   direction(j), node(j), direction(i), node(i));
-            }
-        }
+    int row = 0, column = 0;
+    if (!bem::first_non_finite(matrix_g, rhs, 2 * model.num_elements, row, column)) return cli::accepted();
+    if (column > 0) {
+        return cli::refuse(0,
+                           "the equations leave single precision: the %s coefficient of node %d in the %s equation "
+                           "of node %d is not finite",
+                           direction(column), node(column), direction(row), node(row));
     }
-    for (int i = 1; i <= n; ++i) {
-        if (!std::isfinite(rhs[i])) {
-            return cli::refuse(0,
-                               "the equations leave single precision: the right-hand side of the %s equation of "
-                               "node %d is not finite",
-                               direction(i), node(i));
-        }
-    }
-    return cli::accepted();
+    return cli::refuse(0,
+                       "the equations leave single precision: the right-hand side of the %s equation of node %d is "
+                       "not finite",
+                       direction(row), node(row));
 }
 
 }  // namespace elastostatics

@@ -1,30 +1,22 @@
 #include "potential_constant/check_system.hpp"
 
-#include <cmath>
+#include "common/first_non_finite.hpp"
 
 namespace potential_constant {
 
 cli::Refusal check_system(const ProblemCounts& counts, const Matrix& matrix_g, const NodeVector& rhs) {
-    const int n = counts.num_elements;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            if (!std::isfinite(matrix_g[i][j])) {
-                return cli::refuse(0,
-                                   "the equations leave single precision: the coefficient of node %d in the "
-                                   "equation of node %d is not finite",
-                                   j, i);
-            }
-        }
+    int row = 0, column = 0;
+    if (!bem::first_non_finite(matrix_g, rhs, counts.num_elements, row, column)) return cli::accepted();
+    if (column > 0) {
+        return cli::refuse(0,
+                           "the equations leave single precision: the coefficient of node %d in the equation of "
+                           "node %d is not finite",
+                           column, row);
     }
-    for (int i = 1; i <= n; ++i) {
-        if (!std::isfinite(rhs[i])) {
-            return cli::refuse(0,
-                               "the equations leave single precision: the right-hand side of the equation of "
-                               "node %d is not finite",
-                               i);
-        }
-    }
-    return cli::accepted();
+    return cli::refuse(0,
+                       "the equations leave single precision: the right-hand side of the equation of node %d is "
+                       "not finite",
+                       row);
 }
 
 }  // namespace potential_constant
