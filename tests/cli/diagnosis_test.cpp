@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/program_runner.hpp"
+#include "tests/support/readme_table.hpp"
 
 namespace {
 
@@ -282,23 +283,9 @@ TEST(Diagnosis, ARefusalThatTheTitleLineExplainsGetsANote) {
     }
 }
 
-// The rows of the README table under "Warnings and notes": the message
-// column, written as `message`.
+// The rows of the README table under "Warnings and notes".
 std::vector<std::string> readme_messages() {
-    std::istringstream in(bem_test::read_file(README_PATH));
-    std::vector<std::string> messages;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("## ", 0) == 0) inside = line == "## Warnings and notes";
-        if (!inside || line.rfind("| ", 0) != 0) continue;
-        const std::size_t last = line.rfind("| `");
-        if (last == std::string::npos) continue;
-        const std::size_t begin = last + 3;
-        const std::size_t end = line.rfind('`');
-        if (end > begin) messages.push_back(line.substr(begin, end - begin));
-    }
-    return messages;
+    return bem_test::readme_table_messages(README_PATH, "Warnings and notes");
 }
 
 // Every row of the README's table is a line that one of the cases above

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/program_runner.hpp"
+#include "tests/support/readme_table.hpp"
 
 namespace {
 
@@ -147,24 +148,8 @@ TEST(RefusedInput, EachKindIsOneLineOnStandardErrorAndStatusOne) {
     }
 }
 
-// The rows of the README table under "Refused input": the message column,
-// written as `message`.
-std::vector<std::string> readme_messages() {
-    std::istringstream in(bem_test::read_file(README_PATH));
-    std::vector<std::string> messages;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line.rfind("## ", 0) == 0) inside = line == "## Refused input";
-        if (!inside || line.rfind("| ", 0) != 0) continue;
-        const std::size_t last = line.rfind("| `");
-        if (last == std::string::npos) continue;
-        const std::size_t begin = last + 3;
-        const std::size_t end = line.rfind('`');
-        if (end > begin) messages.push_back(line.substr(begin, end - begin));
-    }
-    return messages;
-}
+// The rows of the README table under "Refused input".
+std::vector<std::string> readme_messages() { return bem_test::readme_table_messages(README_PATH, "Refused input"); }
 
 TEST(RefusedInput, ReadmeTableListsTheseRowsAndNoOthers) {
     std::vector<std::string> tested;
