@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "elastostatics/kelvin_stress_terms.hpp"
+
 namespace bem_field {
 namespace {
 
@@ -100,29 +102,13 @@ BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, dou
             sum[1] += w * (trx * u12 + try_ * u22 - ux * t21 - uy * t22);
 
             const double fd = inv_k / r;
-            const double d_x_xx = (c2 * rx + 2.0 * rx * rx * rx) * fd;
-            const double d_y_xx = (2.0 * rx * rx * ry - c2 * ry) * fd;
-            const double d_x_xy = (c2 * ry + 2.0 * rx * rx * ry) * fd;
-            const double d_y_xy = (2.0 * rx * ry * ry + c2 * rx) * fd;
-            const double d_x_yy = (2.0 * rx * ry * ry - c2 * rx) * fd;
-            const double d_y_yy = (c2 * ry + 2.0 * ry * ry * ry) * fd;
             const double q = 2.0 * drdn;
             const double fs = two_mu_k / r2;
-            const double b7 = (c2 * rx + 2.0 * nu * rx - 4.0 * rx * rx * rx) * q + 4.0 * nu * nx * rx * rx +
-                              c2 * (2.0 * nx * rx * rx + 2.0 * nx) - c1 * nx;
-            const double b8 =
-                (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * nx * rx * ry + 2.0 * c2 * ny * rx * rx - c1 * ny;
-            const double b9 = (nu * ry - 4.0 * rx * rx * ry) * q + 2.0 * nu * (nx * rx * ry + ny * rx * rx) +
-                              c2 * (2.0 * nx * rx * ry + ny);
-            const double b10 = (nu * rx - 4.0 * rx * ry * ry) * q + 2.0 * nu * (nx * ry * ry + ny * rx * ry) +
-                               c2 * (2.0 * ny * rx * ry + nx);
-            const double b11 =
-                (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * ny * rx * ry + 2.0 * c2 * nx * ry * ry - c1 * nx;
-            const double b12 = (c2 * ry + 2.0 * nu * ry - 4.0 * ry * ry * ry) * q + 4.0 * nu * ny * ry * ry +
-                               c2 * (2.0 * ny * ry * ry + 2.0 * ny) - c1 * ny;
-            sum[2] += w * (trx * d_x_xx + try_ * d_y_xx - (ux * b7 + uy * b8) * fs);
-            sum[3] += w * (trx * d_x_xy + try_ * d_y_xy - (ux * b9 + uy * b10) * fs);
-            sum[4] += w * (trx * d_x_yy + try_ * d_y_yy - (ux * b11 + uy * b12) * fs);
+            double a[6], b[6];
+            elastostatics::kelvin_stress_terms(c1, c2, nu, nx, ny, rx, ry, q, a, b);
+            sum[2] += w * ((trx * a[0] + try_ * a[1]) * fd - (ux * b[0] + uy * b[1]) * fs);
+            sum[3] += w * ((trx * a[2] + try_ * a[3]) * fd - (ux * b[2] + uy * b[3]) * fs);
+            sum[4] += w * ((trx * a[4] + try_ * a[5]) * fd - (ux * b[4] + uy * b[5]) * fs);
         }
     }
     for (int i = 0; i < 5; ++i) out[i] += sum[i];

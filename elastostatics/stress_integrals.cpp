@@ -4,6 +4,7 @@
 
 #include "common/gauss_rule.hpp"
 #include "elastostatics/element_geometry.hpp"
+#include "elastostatics/kelvin_stress_terms.hpp"
 
 namespace elastostatics {
 
@@ -43,34 +44,24 @@ void stress_integrals(const Material& material, float xp, float yp, const Kelvin
         // out 1..6: w J A / (c3 r)
         const double fd_num = w * jacobian;
         const double fd_den = static_cast<double>(c3) * r;
-        d_x_xx = to_single(static_cast<double>(d_x_xx) + fd_num * (c2 * rx + 2.0 * rx * rx * rx) / fd_den);
-        d_y_xx = to_single(static_cast<double>(d_y_xx) + fd_num * (2.0 * rx * rx * ry - c2 * ry) / fd_den);
-        d_x_xy = to_single(static_cast<double>(d_x_xy) + fd_num * (c2 * ry + 2.0 * rx * rx * ry) / fd_den);
-        d_y_xy = to_single(static_cast<double>(d_y_xy) + fd_num * (2.0 * rx * ry * ry + c2 * rx) / fd_den);
-        d_x_yy = to_single(static_cast<double>(d_x_yy) + fd_num * (2.0 * rx * ry * ry - c2 * rx) / fd_den);
-        d_y_yy = to_single(static_cast<double>(d_y_yy) + fd_num * (c2 * ry + 2.0 * ry * ry * ry) / fd_den);
+        double a[6], b[6];
+        kelvin_stress_terms(c1, c2, nu, n_x, n_y, rx, ry, q, a, b);
+        d_x_xx = to_single(static_cast<double>(d_x_xx) + fd_num * a[0] / fd_den);
+        d_y_xx = to_single(static_cast<double>(d_y_xx) + fd_num * a[1] / fd_den);
+        d_x_xy = to_single(static_cast<double>(d_x_xy) + fd_num * a[2] / fd_den);
+        d_y_xy = to_single(static_cast<double>(d_y_xy) + fd_num * a[3] / fd_den);
+        d_x_yy = to_single(static_cast<double>(d_x_yy) + fd_num * a[4] / fd_den);
+        d_y_yy = to_single(static_cast<double>(d_y_yy) + fd_num * a[5] / fd_den);
 
         // out 7..12: 2 mu w J B / (c3 r^2)
         const double fs_num = 2.0 * mu * w * jacobian;
         const double fs_den = static_cast<double>(c3) * r * r;
-        const double b7 = (c2 * rx + 2.0 * nu * rx - 4.0 * rx * rx * rx) * q + 4.0 * nu * n_x * rx * rx +
-                          c2 * (2.0 * n_x * rx * rx + 2.0 * n_x) - c1 * n_x;
-        const double b8 =
-            (c2 * ry - 4.0 * rx * rx * ry) * q + 4.0 * nu * n_x * rx * ry + 2.0 * c2 * n_y * rx * rx - c1 * n_y;
-        const double b9 = (nu * ry - 4.0 * rx * rx * ry) * q + 2.0 * nu * (n_x * rx * ry + n_y * rx * rx) +
-                          c2 * (2.0 * n_x * rx * ry + n_y);
-        const double b10 = (nu * rx - 4.0 * rx * ry * ry) * q + 2.0 * nu * (n_x * ry * ry + n_y * rx * ry) +
-                           c2 * (2.0 * n_y * rx * ry + n_x);
-        const double b11 =
-            (c2 * rx - 4.0 * rx * ry * ry) * q + 4.0 * nu * n_y * rx * ry + 2.0 * c2 * n_x * ry * ry - c1 * n_x;
-        const double b12 = (c2 * ry + 2.0 * nu * ry - 4.0 * ry * ry * ry) * q + 4.0 * nu * n_y * ry * ry +
-                           c2 * (2.0 * n_y * ry * ry + 2.0 * n_y) - c1 * n_y;
-        s_x_xx = to_single(static_cast<double>(s_x_xx) + fs_num * b7 / fs_den);
-        s_y_xx = to_single(static_cast<double>(s_y_xx) + fs_num * b8 / fs_den);
-        s_x_xy = to_single(static_cast<double>(s_x_xy) + fs_num * b9 / fs_den);
-        s_y_xy = to_single(static_cast<double>(s_y_xy) + fs_num * b10 / fs_den);
-        s_x_yy = to_single(static_cast<double>(s_x_yy) + fs_num * b11 / fs_den);
-        s_y_yy = to_single(static_cast<double>(s_y_yy) + fs_num * b12 / fs_den);
+        s_x_xx = to_single(static_cast<double>(s_x_xx) + fs_num * b[0] / fs_den);
+        s_y_xx = to_single(static_cast<double>(s_y_xx) + fs_num * b[1] / fs_den);
+        s_x_xy = to_single(static_cast<double>(s_x_xy) + fs_num * b[2] / fs_den);
+        s_y_xy = to_single(static_cast<double>(s_y_xy) + fs_num * b[3] / fs_den);
+        s_x_yy = to_single(static_cast<double>(s_x_yy) + fs_num * b[4] / fs_den);
+        s_y_yy = to_single(static_cast<double>(s_y_yy) + fs_num * b[5] / fs_den);
     }
 }
 
