@@ -41,21 +41,40 @@ struct LaplaceLinear {
     double hx1, hy1, hx2, hy2;
 };
 
-inline void laplace_constant(double px, double py, double x1, double y1, double tx, double ty, double len,
-                             LaplaceConstant& c) {
-    const double nx = ty;
-    const double ny = -tx;
+// P in the element's frame, and what both kernels take from it: the ends
+// of sigma, R and ln R there, and the angle the element subtends at P.
+struct ElementView {
+    double nx, ny;  // the outward normal
+    double xi, eta;
+    double a, b;    // sigma at the two ends
+    double ra, rb;  // R at the two ends
+    double la, lb;  // ln R at the two ends
+    double theta;
+};
+
+inline ElementView element_view(double px, double py, double x1, double y1, double tx, double ty, double len) {
+    ElementView v;
+    v.nx = ty;
+    v.ny = -tx;
     const double dx = px - x1;
     const double dy = py - y1;
-    const double xi = dx * tx + dy * ty;
-    const double eta = dx * nx + dy * ny;
-    const double a = -xi;
-    const double b = len - xi;
-    const double ra = a * a + eta * eta;
-    const double rb = b * b + eta * eta;
-    const double la = std::log(ra);
-    const double lb = std::log(rb);
-    const double theta = std::atan2(eta * len, eta * eta + a * b);
+    v.xi = dx * tx + dy * ty;
+    v.eta = dx * v.nx + dy * v.ny;
+    v.a = -v.xi;
+    v.b = len - v.xi;
+    v.ra = v.a * v.a + v.eta * v.eta;
+    v.rb = v.b * v.b + v.eta * v.eta;
+    v.la = std::log(v.ra);
+    v.lb = std::log(v.rb);
+    v.theta = std::atan2(v.eta * len, v.eta * v.eta + v.a * v.b);
+    return v;
+}
+
+inline void laplace_constant(double px, double py, double x1, double y1, double tx, double ty, double len,
+                             LaplaceConstant& c) {
+    const ElementView v = element_view(px, py, x1, y1, tx, ty, len);
+    const double nx = v.nx, ny = v.ny, eta = v.eta, a = v.a, b = v.b;
+    const double ra = v.ra, rb = v.rb, la = v.la, lb = v.lb, theta = v.theta;
     const double g_xi = 0.5 * (lb - la);
     const double g_eta = -theta;
     const double h_xi = eta / ra - eta / rb;
@@ -70,20 +89,10 @@ inline void laplace_constant(double px, double py, double x1, double y1, double 
 
 inline void laplace_linear(double px, double py, double x1, double y1, double tx, double ty, double len,
                            LaplaceLinear& c) {
-    const double nx = ty;
-    const double ny = -tx;
-    const double dx = px - x1;
-    const double dy = py - y1;
-    const double xi = dx * tx + dy * ty;
-    const double eta = dx * nx + dy * ny;
-    const double a = -xi;
-    const double b = len - xi;
-    const double ra = a * a + eta * eta;
-    const double rb = b * b + eta * eta;
-    const double la = std::log(ra);
-    const double lb = std::log(rb);
+    const ElementView v = element_view(px, py, x1, y1, tx, ty, len);
+    const double nx = v.nx, ny = v.ny, xi = v.xi, eta = v.eta, a = v.a, b = v.b;
+    const double ra = v.ra, rb = v.rb, la = v.la, lb = v.lb, theta = v.theta;
     const double dl = lb - la;
-    const double theta = std::atan2(eta * len, eta * eta + a * b);
     // Moments 0 and 1 in sigma of each kernel.
     const double g0 = -0.5 * (b * lb - a * la) + len - eta * theta;
     const double g1 = -0.25 * (rb * lb - ra * la - (rb - ra));
