@@ -10,8 +10,8 @@ void element_integrals(float xp, float yp, const IntegrationElement& element, sh
                        float& g_coef, float& dh_dx, float& dh_dy, float& dg_dx, float& dg_dy) {
     const bem::ElementGauss& points = element.gauss;
     const double sl = points.frame.sl;
-    const float eta1 = element.eta1;
-    const float eta2 = element.eta2;
+    const float eta1 = element.nx;
+    const float eta2 = element.ny;
     // The distances and directions of the four Gauss points first, then
     // their logarithms, then the sums in the order of the points: the same
     // operations on the same operands, arranged so that the four

@@ -8,26 +8,12 @@
 // The normal is (dy, -dx)/length: to the right of the element's direction.
 #pragma once
 
-#include "common/element_gauss.hpp"
+#include "common/integration_element.hpp"
 
 namespace potential_constant {
 
-// An element as the integrals use it, made once per element by the stages
-// that see every element from many points: its frame and Gauss points and
-// its unit normal (eta1, eta2) = (ay, -ax) / sl, rounded to single.
-struct IntegrationElement {
-    bem::ElementGauss gauss;
-    float eta1, eta2;
-};
-
-inline IntegrationElement integration_element(float x1, float y1, float x2, float y2) {
-    IntegrationElement e{};
-    e.gauss = bem::element_gauss(x1, y1, x2, y2);
-    const double sl = e.gauss.frame.sl;
-    e.eta1 = bem::to_single(static_cast<double>(e.gauss.frame.ay) / sl);
-    e.eta2 = bem::to_single(-static_cast<double>(e.gauss.frame.ax) / sl);
-    return e;
-}
+using bem::IntegrationElement;
+using bem::integration_element;
 
 // The same integrals of an element made by integration_element.
 void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag, float& h_coef,

@@ -16,26 +16,12 @@
 // have a length (J > 0); check_geometry refuses both.
 #pragma once
 
-#include "common/element_gauss.hpp"
+#include "common/integration_element.hpp"
 
 namespace potential_linear {
 
-// An element as the integrals use it, made once per element by the stages
-// that see every element from many points: its frame and Gauss points and
-// its unit normal (nx, ny) = (ay, -ax) / J, rounded to single.
-struct IntegrationElement {
-    bem::ElementGauss gauss;
-    float nx, ny;
-};
-
-inline IntegrationElement integration_element(float x1, float y1, float x2, float y2) {
-    IntegrationElement e{};
-    e.gauss = bem::element_gauss(x1, y1, x2, y2);
-    const float j = e.gauss.frame.sl;
-    e.nx = bem::to_single(static_cast<double>(e.gauss.frame.ay) / j);
-    e.ny = bem::to_single(-static_cast<double>(e.gauss.frame.ax) / j);
-    return e;
-}
+using bem::IntegrationElement;
+using bem::integration_element;
 
 // The same integrals of an element made by integration_element.
 void element_integrals(float xp, float yp, const IntegrationElement& element, float& h1, float& h2, float& g1,
