@@ -1,5 +1,5 @@
-// pot_const and pot_multi: the stages of potential_constant, called in the
-// order of its run_stages.
+// pot_const and pot_multi: the reading of potential_constant, then its
+// solve_stages, as its run_stages calls them.
 #include <cstdio>
 #include <memory>
 
@@ -7,16 +7,9 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
-#include "common/keep_system_copy.hpp"
 #include "common/note_title_refusal.hpp"
-#include "potential_constant/assemble_system.hpp"
-#include "potential_constant/check_geometry.hpp"
-#include "potential_constant/check_results.hpp"
-#include "potential_constant/check_system.hpp"
-#include "potential_constant/diagnose_problem.hpp"
-#include "potential_constant/diagnose_system.hpp"
-#include "potential_constant/evaluate_interior.hpp"
 #include "potential_constant/read_problem.hpp"
+#include "potential_constant/solve_stages.hpp"
 #include "potential_constant/workspace.hpp"
 
 namespace bem_field {
@@ -38,26 +31,10 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
         bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
         return cli::kExitRefused;
     }
-    const cli::Refusal geometry =
-        check_geometry(w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->int_x, w->int_y);
-    if (refused(geometry, input_name)) return cli::kExitRefused;
-    assemble_system(variant, w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h,
-                    w->bc_value, w->rhs, w->code);
-    if (refused(check_system(w->counts, w->matrix_g, w->rhs), input_name)) return cli::kExitRefused;
-    // The program's warnings, in its name, as its run gives them.
-    const char* program_name = variant.dialogue.program;
-    diagnose_problem(program_name, w->counts, w->point_x, w->point_y, w->code, w->bc_value, w->int_x, w->int_y);
-    bem::keep_system_copy(w->matrix_g, w->counts.num_elements, w->condition);
-    if (!bem::solve_system(w->matrix_g, w->rhs, w->det, w->counts.num_elements, variant.singular_text)) {
-        end_singular_message(variant.singular_text);
-        return cli::kExitSingular;
-    }
-    diagnose_system(program_name, w->counts, w->point_x, w->point_y, w->code, w->condition);
-    evaluate_interior(variant, w->counts, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y,
-                      w->int_u, w->int_qx, w->int_qy);
-    if (refused(check_results(w->counts, w->bc_value, w->rhs, w->int_u, w->int_qx, w->int_qy), input_name)) {
-        return cli::kExitRefused;
-    }
+    // The program's own stages from the geometry check to the interior
+    // values; warnings in the program's name, refusals in bem_field's.
+    const int status = solve_stages(variant, *w, bem_field::kProgram, true);
+    if (status != cli::kExitSuccess) return status;
 
     const ProblemCounts& c = w->counts;
     const int n = c.num_elements;

@@ -1,4 +1,5 @@
-// elastic2d: the stages of elastostatics, called in the order of its driver.
+// elastic2d: the reading of elastostatics, then its solve_stages, as its
+// run_stages calls them.
 #include <cstdio>
 #include <memory>
 
@@ -6,17 +7,10 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
-#include "common/keep_system_copy.hpp"
 #include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
-#include "elastostatics/assemble_system.hpp"
-#include "elastostatics/check_geometry.hpp"
-#include "elastostatics/check_results.hpp"
-#include "elastostatics/check_system.hpp"
-#include "elastostatics/diagnose_problem.hpp"
-#include "elastostatics/diagnose_system.hpp"
-#include "elastostatics/evaluate_interior.hpp"
 #include "elastostatics/read_problem.hpp"
+#include "elastostatics/solve_stages.hpp"
 #include "elastostatics/workspace.hpp"
 
 namespace bem_field {
@@ -37,26 +31,10 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
         bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
         return cli::kExitRefused;
     }
-    if (refused(check_geometry(w->model, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
-        return cli::kExitRefused;
-    }
-    assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h, w->bc_value, w->rhs,
-                    w->code);
-    if (refused(check_system(w->model, w->matrix_g, w->rhs), input_name)) return cli::kExitRefused;
-    const short unknowns = static_cast<short>(2 * w->model.num_elements);
-    // The program's warnings, in its name, as its run gives them.
-    diagnose_problem(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->code, w->int_x, w->int_y);
-    bem::keep_system_copy(w->matrix_g, unknowns, w->condition);
-    if (!bem::solve_system(w->matrix_g, w->rhs, w->det, unknowns, bem::SingularText::numbered)) {
-        end_singular_message(bem::SingularText::numbered);
-        return cli::kExitSingular;
-    }
-    diagnose_system(w->model, w->condition);
-    evaluate_interior(w->model, w->bc_value, w->rhs, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_stress,
-                      w->int_disp);
-    if (refused(check_results(w->model, w->bc_value, w->rhs, w->int_stress, w->int_disp), input_name)) {
-        return cli::kExitRefused;
-    }
+    // The program's own stages from the geometry check to the interior
+    // values; warnings in the program's name, refusals in bem_field's.
+    const int status = solve_stages(*w, bem_field::kProgram, true);
+    if (status != cli::kExitSuccess) return status;
 
     const ProblemModel& m = w->model;
     const int n = m.num_elements;

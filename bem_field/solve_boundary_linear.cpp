@@ -1,5 +1,5 @@
-// pot_linear: the stages of potential_linear, called in the order of its
-// driver.
+// pot_linear: the reading of potential_linear, then its solve_stages, as
+// its run_stages calls them.
 #include <cstdio>
 #include <memory>
 
@@ -7,17 +7,10 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
-#include "common/keep_system_copy.hpp"
 #include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
-#include "potential_linear/assemble_system.hpp"
-#include "potential_linear/check_geometry.hpp"
-#include "potential_linear/check_results.hpp"
-#include "potential_linear/check_system.hpp"
-#include "potential_linear/diagnose_problem.hpp"
-#include "potential_linear/diagnose_system.hpp"
-#include "potential_linear/evaluate_interior.hpp"
 #include "potential_linear/read_problem.hpp"
+#include "potential_linear/solve_stages.hpp"
 #include "potential_linear/workspace.hpp"
 
 namespace bem_field {
@@ -38,24 +31,10 @@ int solve_boundary_linear(const std::string& input_name, SolvedBoundary& boundar
         bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
         return cli::kExitRefused;
     }
-    if (refused(check_geometry(w->state, w->point_x, w->point_y, w->int_x, w->int_y), input_name)) {
-        return cli::kExitRefused;
-    }
-    assemble_system(w->state, w->point_x, w->point_y, w->matrix_g, w->matrix_h, w->rhs, w->bc_value, w->code);
-    if (refused(check_system(w->state, w->matrix_h, w->rhs), input_name)) return cli::kExitRefused;
-    // The program's warnings, in its name, as its run gives them.
-    diagnose_problem(w->state, w->point_x, w->point_y, w->code, w->bc_value, w->int_x, w->int_y);
-    bem::keep_system_copy(w->matrix_h, w->state.num_elements, w->condition);
-    if (!bem::solve_system(w->matrix_h, w->rhs, w->det, w->state.num_elements, bem::SingularText::numbered)) {
-        end_singular_message(bem::SingularText::numbered);
-        return cli::kExitSingular;
-    }
-    diagnose_system(w->state, w->point_x, w->point_y, w->code, w->condition);
-    evaluate_interior(w->state, w->rhs, w->bc_value, w->code, w->int_x, w->int_y, w->point_x, w->point_y, w->int_u,
-                      w->int_qx, w->int_qy);
-    if (refused(check_results(w->state, w->rhs, w->bc_value, w->int_u, w->int_qx, w->int_qy), input_name)) {
-        return cli::kExitRefused;
-    }
+    // The program's own stages from the geometry check to the interior
+    // values; warnings in the program's name, refusals in bem_field's.
+    const int status = solve_stages(*w, bem_field::kProgram, true);
+    if (status != cli::kExitSuccess) return status;
 
     const int n = w->state.num_elements;
     boundary = SolvedBoundary{};
