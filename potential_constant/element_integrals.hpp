@@ -12,8 +12,8 @@
 
 namespace potential_constant {
 
-using bem::IntegrationElement;
 using bem::integration_element;
+using bem::IntegrationElement;
 
 // The same integrals of an element made by integration_element.
 void element_integrals(float xp, float yp, const IntegrationElement& element, short derivative_flag, float& h_coef,

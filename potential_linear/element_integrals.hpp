@@ -20,8 +20,8 @@
 
 namespace potential_linear {
 
-using bem::IntegrationElement;
 using bem::integration_element;
+using bem::IntegrationElement;
 
 // The same integrals of an element made by integration_element.
 void element_integrals(float xp, float yp, const IntegrationElement& element, float& h1, float& h2, float& g1,
