@@ -32,7 +32,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/in"
 n=0
 for f in "$root"/examples/*/*.dat "$root"/examples/*/*.inp "$root"/bench/inputs/*.dat \
-         "$root"/../shared/conformance/*.inp $(find "$root/tests" -name '*.dat' -o -name '*.inp'); do
+         "$root"/tests/conformance/*.inp $(find "$root/tests" -name '*.dat' -o -name '*.inp'); do
   [ -f "$f" ] || continue
   n=$((n + 1)); cp "$f" "$work/in/file$n.dat"
 done

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UBSan) and runs each
 # for a bounded time: tools/run_fuzz.sh [SECONDS_PER_TARGET, default 60].
-# The seeds are the examples, the tests' input files and the shared sample
+# The seeds are the examples, the tests' input files and the conformance sample
 # problems; what the fuzzer learns is kept in build/fuzz/corpus/. Any finding
 # (a crash, a sanitizer report, a hang) fails the run and leaves the input in
 # build/fuzz/findings/PROGRAM/. pot_const_dialogue takes its bytes as the
@@ -22,10 +22,10 @@ cmake --build --preset fuzz >/dev/null
 seeds() {  # program -> the files its corpus starts from
   local program=$1
   case $program in
-    pot_const) ls examples/pot_const/* tests/potential_constant/golden/*.dat ../shared/conformance/pot_const_*.inp ;;
-    pot_multi) ls examples/pot_multi/* tests/potential_constant/golden/*.dat ../shared/conformance/pot_multi_*.inp ;;
-    pot_linear) ls examples/pot_linear/* tests/potential_linear/data/*.dat ../shared/conformance/pot_linear_*.inp ;;
-    elastic2d) ls examples/elastic2d/* tests/elastostatics/data/*.inp ../shared/conformance/elastic2d_*.inp ;;
+    pot_const) ls examples/pot_const/* tests/potential_constant/golden/*.dat tests/conformance/pot_const_*.inp ;;
+    pot_multi) ls examples/pot_multi/* tests/potential_constant/golden/*.dat tests/conformance/pot_multi_*.inp ;;
+    pot_linear) ls examples/pot_linear/* tests/potential_linear/data/*.dat tests/conformance/pot_linear_*.inp ;;
+    elastic2d) ls examples/elastic2d/* tests/elastostatics/data/*.inp tests/conformance/elastic2d_*.inp ;;
     pot_const_dialogue) seeds pot_const ;;
   esac 2>/dev/null | grep -v '\.md$' || true
   ls tests/fuzz_regressions/"$program"/* 2>/dev/null || true

@@ -1,5 +1,5 @@
 // bem_plot run as a user runs it, on reports that the real programs write
-// from small problems given here, and on the shared samples. The SVG and VTK
+// from small problems given here, and on the conformance samples. The SVG and VTK
 // files are checked through an XML parser (xmllint's XPath).
 #include <gtest/gtest.h>
 
@@ -397,7 +397,7 @@ TEST(BemPlot, DeformedPlateStretchesAwayFromTheHeldSide) {
 TEST(BemPlot, SamplesOfEveryProgram) {
     XMLLINT_OR_SKIP();
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
+    if (dir.empty()) FAIL() << "the conformance samples are missing from tests/conformance";
     struct Case {
         const char* file;
         const char* program;

@@ -1,4 +1,4 @@
-// read_report on the shared sample reports: what it takes from the echo and
+// read_report on the conformance sample reports: what it takes from the echo and
 // from the report, and what it refuses. Expected values are read off the
 // sample input files by hand.
 #include "bem_plot/read_report.hpp"
@@ -20,13 +20,13 @@ std::string sample(const std::string& name) {
 }
 
 // NOLINTBEGIN(bugprone-macro-parentheses): var names the declared string.
-#define SAMPLE_OR_SKIP(var, name)         \
+#define SAMPLE_OR_FAIL(var, name)         \
     const std::string var = sample(name); \
-    if (var.empty()) GTEST_SKIP() << "needs the sample " << (name) << " in ../shared/conformance beside the project"
+    if (var.empty()) FAIL() << "the sample " << (name) << " is missing from tests/conformance"
 // NOLINTEND(bugprone-macro-parentheses)
 
 TEST(ReadReport, TwoBoundariesOfPotMulti) {
-    SAMPLE_OR_SKIP(text, "pot_multi_hole.out");
+    SAMPLE_OR_FAIL(text, "pot_multi_hole.out");
     const bem_plot::ReadOutcome o = bem_plot::read_report(text);
     ASSERT_TRUE(o.ok) << o.error;
     const bem_plot::Report& r = o.report;
@@ -59,7 +59,7 @@ TEST(ReadReport, TwoBoundariesOfPotMulti) {
 }
 
 TEST(ReadReport, ElementEndsOfPotLinear) {
-    SAMPLE_OR_SKIP(text, "pot_linear_u_x.out");
+    SAMPLE_OR_FAIL(text, "pot_linear_u_x.out");
     const bem_plot::ReadOutcome o = bem_plot::read_report(text);
     ASSERT_TRUE(o.ok) << o.error;
     const bem_plot::Report& r = o.report;
@@ -80,7 +80,7 @@ TEST(ReadReport, ElementEndsOfPotLinear) {
 }
 
 TEST(ReadReport, MaterialConditionsAndStressesOfElastic2d) {
-    SAMPLE_OR_SKIP(text, "elastic2d_tension_mixed.out");
+    SAMPLE_OR_FAIL(text, "elastic2d_tension_mixed.out");
     const bem_plot::ReadOutcome o = bem_plot::read_report(text);
     ASSERT_TRUE(o.ok) << o.error;
     const bem_plot::Report& r = o.report;
@@ -116,7 +116,7 @@ TEST(ReadReport, TitlesOfAnyLength) {
          {Case{"pot_const_title0.out", 0}, Case{"pot_const_title99.out", 99}, Case{"pot_const_title103.out", 99}}) {
         const std::string text = sample(c.file);
         if (text.empty())
-            GTEST_SKIP() << "needs the sample " << c.file << " in ../shared/conformance beside the project";
+            FAIL() << "the sample " << c.file << " is missing from tests/conformance";
         const bem_plot::ReadOutcome o = bem_plot::read_report(text);
         ASSERT_TRUE(o.ok) << c.file << ": " << o.error;
         EXPECT_EQ(o.report.program, Program::pot_const) << c.file;
@@ -127,7 +127,7 @@ TEST(ReadReport, TitlesOfAnyLength) {
 }
 
 TEST(ReadReport, RefusesWhatIsNotACompleteReport) {
-    SAMPLE_OR_SKIP(text, "pot_const_u_x.out");
+    SAMPLE_OR_FAIL(text, "pot_const_u_x.out");
     const std::string input = sample("pot_const_u_x.inp");
     const size_t results = text.find("Solution:");
     const size_t interior = text.find("Interior Points (Xi,Yi)");

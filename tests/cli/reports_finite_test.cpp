@@ -1,5 +1,5 @@
 // Every program on every input file the project holds (the examples, the
-// tests' data and golden inputs, the fuzz regressions, the shared samples):
+// tests' data and golden inputs, the fuzz regressions, the conformance samples):
 // whatever it makes of the file, no report prints nan or inf.
 #include <gtest/gtest.h>
 

@@ -49,7 +49,7 @@ const std::string& small_square() {
 
 TEST(Elastic2d, ConformanceSamplesAreReproducedByteForByte) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
+    if (dir.empty()) FAIL() << "the conformance samples are missing from tests/conformance";
     for (const char* name : {"elastic2d_tension_displ", "elastic2d_tension_mixed"}) {
         const std::string base = dir + "/" + name;
         const Outcome o = run_with(bem_test::read_file(base + ".inp"));

@@ -111,7 +111,7 @@ const std::vector<std::pair<double, double>> kInnerPoints = {
 
 TEST(ConstantPrograms, ReproduceTheSampleReportsByteForByte) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
+    if (dir.empty()) FAIL() << "the conformance samples are missing from tests/conformance";
     const struct {
         const char* name;
         const std::string& program;

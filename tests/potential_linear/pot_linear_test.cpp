@@ -26,7 +26,7 @@ const char* const kConsole =
 
 TEST(PotLinearConformance, SquareWithUEqualToX) {
     const std::string dir = bem_test::conformance_dir();
-    if (dir.empty()) GTEST_SKIP() << "needs the conformance samples in ../shared/conformance beside the project";
+    if (dir.empty()) FAIL() << "the conformance samples are missing from tests/conformance";
     const RunResult run = run_with_input(bem_test::read_file(dir + "/pot_linear_u_x.inp"));
     EXPECT_EQ(run.run.exit_status, 0);
     EXPECT_EQ(run.run.err, "");

@@ -46,7 +46,7 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 bool file_exists(const std::string& path);
 
-// The folder of the shared sample problems, or "" when it is not there.
+// The folder of the conformance samples (tests/conformance), or "" when it is not there.
 std::string conformance_dir();
 
 }  // namespace bem_test
