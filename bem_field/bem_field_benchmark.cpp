@@ -71,7 +71,7 @@ void BM_Elastic2dGrid(benchmark::State& s) { run(s, Family::elastic, 50); }
 void point_loop(benchmark::State& state, Family family, int elements) {
     const SolvedBoundary b = circle(family, elements);
     const ElementTable t = build_element_table(b);
-    const ElasticConstants m = elastic_constants(1.0, 0.3);
+    const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(1.0, 0.3);
     double out[6];
     double x = 0.1;
     for (auto _ : state) {
@@ -88,7 +88,7 @@ void point_loop(benchmark::State& state, Family family, int elements) {
 void near_point(benchmark::State& state, Family family, int elements) {
     const SolvedBoundary b = circle(family, elements);
     const ElementTable t = build_element_table(b);
-    const ElasticConstants m = elastic_constants(1.0, 0.3);
+    const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(1.0, 0.3);
     const double a = std::numbers::pi / elements;
     const double r = std::cos(a) - 1e-4 * 2.0 * std::sin(a);
     double out[6];

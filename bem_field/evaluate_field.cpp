@@ -12,13 +12,13 @@ namespace {
 
 constexpr size_t kChunk = 64;
 
-void elastic_point(const SolvedBoundary& b, const ElementTable& e, const ElasticConstants& m, double px, double py,
-                   double* out) {
+void elastic_point(const SolvedBoundary& b, const ElementTable& e, const exact_kernels::ElasticConstants& m, double px,
+                   double py, double* out) {
     double sum[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (int j = 0; j < e.count; ++j) {
         const auto k = static_cast<size_t>(j);
-        elastic_element_field(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], b.ux[k], b.uy[k], b.tx[k],
-                              b.ty[k], m, sum);
+        exact_kernels::elastic_element_field(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], b.ux[k], b.uy[k],
+                                             b.tx[k], b.ty[k], m, sum);
     }
     for (int i = 0; i < 5; ++i) out[i] = sum[i];
     out[5] = von_mises(sum[2], sum[3], sum[4], m.nu);
@@ -26,8 +26,8 @@ void elastic_point(const SolvedBoundary& b, const ElementTable& e, const Elastic
 
 }  // namespace
 
-void evaluate_point(const SolvedBoundary& b, const ElementTable& e, const ElasticConstants& m, double px, double py,
-                    double* out) {
+void evaluate_point(const SolvedBoundary& b, const ElementTable& e, const exact_kernels::ElasticConstants& m, double px,
+                    double py, double* out) {
     switch (b.family) {
         case Family::constant_potential: potential_constant_point(b, e, px, py, out); return;
         case Family::linear_potential: potential_linear_point(b, e, px, py, out); return;
@@ -38,8 +38,9 @@ void evaluate_point(const SolvedBoundary& b, const ElementTable& e, const Elasti
 FieldValues evaluate_field(const SolvedBoundary& b, const std::vector<double>& x, const std::vector<double>& y,
                            int threads) {
     const ElementTable table = build_element_table(b);
-    const ElasticConstants material =
-        b.family == Family::elastic ? elastic_constants(b.shear_modulus, b.poisson_ratio) : ElasticConstants{};
+    const exact_kernels::ElasticConstants material =
+        b.family == Family::elastic ? exact_kernels::elastic_constants(b.shear_modulus, b.poisson_ratio)
+                                    : exact_kernels::ElasticConstants{};
     FieldValues f;
     f.stride = quantity_count(b.family);
     const size_t count = x.size();

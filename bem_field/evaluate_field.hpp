@@ -15,7 +15,7 @@
 
 #include "bem_field/element_table.hpp"
 #include "bem_field/field_values.hpp"
-#include "bem_field/near_field_integrals_elastic.hpp"
+#include "exact_kernels/elastic_integrals.hpp"
 
 namespace bem_field {
 
@@ -24,7 +24,7 @@ FieldValues evaluate_field(const SolvedBoundary& boundary, const std::vector<dou
 
 // One point in the region (neither outside nor on the boundary):
 // out[0 .. quantity_count - 1].
-void evaluate_point(const SolvedBoundary& boundary, const ElementTable& elements, const ElasticConstants& material,
-                    double px, double py, double* out);
+void evaluate_point(const SolvedBoundary& boundary, const ElementTable& elements,
+                    const exact_kernels::ElasticConstants& material, double px, double py, double* out);
 
 }  // namespace bem_field

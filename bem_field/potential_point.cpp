@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "bem_field/near_field_integrals_laplace.hpp"
+#include "exact_kernels/laplace_integrals.hpp"
 
 namespace bem_field {
 namespace {
@@ -30,8 +30,8 @@ BEM_FIELD_CLONES void potential_constant_point(const SolvedBoundary& b, const El
     const double* uj = b.u_first.data();
     const double* qj = b.q_first.data();
     for (int j = 0; j < e.count; ++j) {
-        LaplaceConstant c;
-        laplace_constant(px, py, x1[j], y1[j], tx[j], ty[j], len[j], c);
+        exact_kernels::LaplaceConstant c;
+        exact_kernels::laplace_constant(px, py, x1[j], y1[j], tx[j], ty[j], len[j], c);
         u += qj[j] * c.g - uj[j] * c.h;
         qx += qj[j] * c.gx - uj[j] * c.hx;
         qy += qj[j] * c.gy - uj[j] * c.hy;
@@ -54,8 +54,8 @@ BEM_FIELD_CLONES void potential_linear_point(const SolvedBoundary& b, const Elem
     const double* qa = b.q_first.data();
     const double* qb = b.q_second.data();
     for (int j = 0; j < e.count; ++j) {
-        LaplaceLinear c;
-        laplace_linear(px, py, x1[j], y1[j], tx[j], ty[j], len[j], c);
+        exact_kernels::LaplaceLinear c;
+        exact_kernels::laplace_linear(px, py, x1[j], y1[j], tx[j], ty[j], len[j], c);
         u += qa[j] * c.g1 + qb[j] * c.g2 - ua[j] * c.h1 - ub[j] * c.h2;
         qx += qa[j] * c.gx1 + qb[j] * c.gx2 - ua[j] * c.hx1 - ub[j] * c.hx2;
         qy += qa[j] * c.gy1 + qb[j] * c.gy2 - ua[j] * c.hy1 - ub[j] * c.hy2;

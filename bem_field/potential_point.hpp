@@ -2,7 +2,7 @@
 // integral representation
 //     u(P) = 1/(2 pi) sum over elements of (q G - u H),
 // and its derivatives, with the closed-form integrals of every element
-// (near_field_integrals_laplace), for constant and for linear elements.
+// (exact_kernels/laplace_integrals.hpp), for constant and for linear elements.
 //
 // This file alone is compiled with -O3 -ffast-math, so that GCC vectorises
 // the loop over the elements, logarithms and arc tangents included

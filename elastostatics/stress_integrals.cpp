@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/gauss_rule.hpp"
+#include "common/kelvin_stress_terms.hpp"
 #include "elastostatics/element_geometry.hpp"
-#include "elastostatics/kelvin_stress_terms.hpp"
 
 namespace elastostatics {
 
@@ -45,7 +45,7 @@ void stress_integrals(const Material& material, float xp, float yp, const Kelvin
         const double fd_num = w * jacobian;
         const double fd_den = static_cast<double>(c3) * r;
         double a[6], b[6];
-        kelvin_stress_terms(c1, c2, nu, n_x, n_y, rx, ry, q, a, b);
+        bem::kelvin_stress_terms(c1, c2, nu, n_x, n_y, rx, ry, q, a, b);
         d_x_xx = to_single(static_cast<double>(d_x_xx) + fd_num * a[0] / fd_den);
         d_y_xx = to_single(static_cast<double>(d_y_xx) + fd_num * a[1] / fd_den);
         d_x_xy = to_single(static_cast<double>(d_x_xy) + fd_num * a[2] / fd_den);

@@ -3,7 +3,8 @@
 # layout's rules: dependencies point down only. Prints each include that
 # points up or sideways and exits 1 if there is one.
 #   libraries        cli/ (none), common/ (cli), geometry/ (none),
-#                    problem_files/ (geometry), pictures/ (geometry)
+#                    problem_files/ (geometry), pictures/ (geometry),
+#                    exact_kernels/ (common, cli)
 #   program families potential_constant/, potential_linear/, elastostatics/:
 #                    their own folder, common/, cli/
 #   tools            bem_*/, verification/, fuzz/, bench/: libraries and
@@ -11,7 +12,7 @@
 #   tests/           anything
 set -euo pipefail
 cd "$(dirname "$0")/.."
-libraries="cli common geometry problem_files pictures"
+libraries="cli common geometry problem_files pictures exact_kernels"
 families="potential_constant potential_linear elastostatics"
 allowed() {  # folder -> the folders it may include from
   case $1 in
@@ -20,6 +21,7 @@ allowed() {  # folder -> the folders it may include from
     geometry) echo "geometry" ;;
     problem_files) echo "problem_files geometry" ;;
     pictures) echo "pictures geometry" ;;
+    exact_kernels) echo "exact_kernels common cli" ;;
     potential_constant | potential_linear | elastostatics) echo "$1 common cli" ;;
     tests) echo "*" ;;
     *) echo "$1 $libraries $families" ;;

@@ -94,7 +94,7 @@ AccuracyCase potential_case(const Probe& probe, const std::string& scratch) {
         // The point as the program read it, in single precision.
         const Point q{b.interior_x[i], b.interior_y[i]};
         double v[3];
-        bem_field::evaluate_point(b, table, bem_field::ElasticConstants{}, q.x, q.y, v);
+        bem_field::evaluate_point(b, table, exact_kernels::ElasticConstants{}, q.x, q.y, v);
         const double* s = &b.interior_values[3 * i];
         const double u = a * p.exact.u(q);
         const Point g = p.exact.grad(q);
@@ -118,7 +118,7 @@ AccuracyCase elastic_case(const Probe& probe, const std::string& scratch) {
     const bem_field::SolvedBoundary b =
         solve(problem_files::Program::elastic2d, bem_verify::elastic_input(p), scratch + "/" + probe.name + ".inp");
     const bem_field::ElementTable table = bem_field::build_element_table(b);
-    const bem_field::ElasticConstants m = bem_field::elastic_constants(b.shear_modulus, b.poisson_ratio);
+    const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(b.shear_modulus, b.poisson_ratio);
     AccuracyCase c;
     c.name = probe.name;
     c.program = "elastic2d";

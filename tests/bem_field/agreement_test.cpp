@@ -60,8 +60,8 @@ TEST_P(ExampleAgreement, InteriorPointsAgreeWithTheProgramsInteriorStage) {
     ASSERT_EQ(bem_field::solve_boundary(e.program, input_path(e), b), 0);
     ASSERT_FALSE(b.interior_x.empty());
     const bem_field::ElementTable table = bem_field::build_element_table(b);
-    const bem_field::ElasticConstants m =
-        bem_field::elastic_constants(b.family == bem_field::Family::elastic ? b.shear_modulus : 1.0, b.poisson_ratio);
+    const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(
+        b.family == bem_field::Family::elastic ? b.shear_modulus : 1.0, b.poisson_ratio);
     double largest = 0.0;
     for (const double v : b.interior_values) largest = std::max(largest, std::fabs(v));
     int compared = 0;

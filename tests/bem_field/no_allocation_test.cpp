@@ -27,7 +27,7 @@ TEST(NoAllocation, EvaluatingAPointAllocatesNothing) {
         bem_field::SolvedBoundary b;
         ASSERT_EQ(bem_field::solve_boundary(c.program, std::string(BEM_EXAMPLES_DIR) + "/" + c.file, b), 0);
         const bem_field::ElementTable t = bem_field::build_element_table(b);
-        const bem_field::ElasticConstants m = bem_field::elastic_constants(1000.0, 0.3);
+        const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(1000.0, 0.3);
         double out[6];
         const long before = bem_test::allocation_count();
         for (const auto& [x, y] : {std::pair{c.far_x, c.far_y}, std::pair{c.near_x, c.near_y}}) {

@@ -9,10 +9,10 @@
 
 #include <cmath>
 
-#include "bem_field/near_field_integrals_elastic.hpp"
-#include "bem_field/near_field_integrals_laplace.hpp"
 #include "elastostatics/element_integrals.hpp"
 #include "elastostatics/stress_integrals.hpp"
+#include "exact_kernels/elastic_integrals.hpp"
+#include "exact_kernels/laplace_integrals.hpp"
 
 namespace {
 
@@ -80,8 +80,8 @@ TEST_P(LaplaceClosedForm, MatchesTheKernelsIntegratedByBruteForce) {
     const double dist = std::fabs(p.off) + std::fmax(0.0, std::fmax(-p.along, p.along - kLen));
     const double tol = 1e-9 * (1.0 + 1.0 / dist);
 
-    bem_field::LaplaceConstant c;
-    bem_field::laplace_constant(px, py, kX1, kY1, kTx, kTy, kLen, c);
+    exact_kernels::LaplaceConstant c;
+    exact_kernels::laplace_constant(px, py, kX1, kY1, kTx, kTy, kLen, c);
     EXPECT_NEAR(c.g, b.g[0], tol);
     EXPECT_NEAR(c.h, b.h[0], tol);
     EXPECT_NEAR(c.gx, b.gx[0], tol);
@@ -89,8 +89,8 @@ TEST_P(LaplaceClosedForm, MatchesTheKernelsIntegratedByBruteForce) {
     EXPECT_NEAR(c.hx, b.hx[0], 1e3 * tol);
     EXPECT_NEAR(c.hy, b.hy[0], 1e3 * tol);
 
-    bem_field::LaplaceLinear l;
-    bem_field::laplace_linear(px, py, kX1, kY1, kTx, kTy, kLen, l);
+    exact_kernels::LaplaceLinear l;
+    exact_kernels::laplace_linear(px, py, kX1, kY1, kTx, kTy, kLen, l);
     EXPECT_NEAR(l.g1, b.g[1], tol);
     EXPECT_NEAR(l.g2, b.g[2], tol);
     EXPECT_NEAR(l.h1, b.h[1], tol);
@@ -111,7 +111,7 @@ TEST(ElasticElementField, FarFromTheElementMatchesTheProgramsFourPointIntegrals)
     const elastostatics::Material material{80.0f, 0.25f};
     const float x1 = 0.3f, y1 = -0.2f, x2 = 1.1f, y2 = 0.4f;
     const double ux = 0.01, uy = -0.02, tx = 3.0, ty = 5.0;
-    const bem_field::ElasticConstants m = bem_field::elastic_constants(80.0, 0.25);
+    const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(80.0, 0.25);
     for (const auto& [px, py] : {std::pair{4.0f, 3.0f}, std::pair{-3.0f, -2.5f}, std::pair{0.7f, -4.0f}}) {
         float h11, h12, h21, h22, g11, g12, g22;
         elastostatics::element_integrals(material, px, py, x1, y1, x2, y2, h11, h12, h21, h22, g11, g12, g22);
@@ -123,7 +123,7 @@ TEST(ElasticElementField, FarFromTheElementMatchesTheProgramsFourPointIntegrals)
             tx * d[0] + ty * d[1] - ux * s[0] - uy * s[1], tx * d[2] + ty * d[3] - ux * s[2] - uy * s[3],
             tx * d[4] + ty * d[5] - ux * s[4] - uy * s[5]};
         double out[5] = {0, 0, 0, 0, 0};
-        bem_field::elastic_element_field(px, py, kX1, kY1, kTx, kTy, kLen, ux, uy, tx, ty, m, out);
+        exact_kernels::elastic_element_field(px, py, kX1, kY1, kTx, kTy, kLen, ux, uy, tx, ty, m, out);
         for (int i = 0; i < 5; ++i) {
             EXPECT_NEAR(out[i], expected[i], 1e-5 * (std::fabs(expected[i]) + 1e-3)) << "quantity " << i;
         }

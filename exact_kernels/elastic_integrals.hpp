@@ -15,7 +15,7 @@
 // Nothing is allocated: the subdivision runs on a fixed stack.
 #pragma once
 
-namespace bem_field {
+namespace exact_kernels {
 
 struct ElasticConstants {
     double nu;
@@ -32,4 +32,4 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio);
 void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len, double ux,
                            double uy, double trx, double try_, const ElasticConstants& m, double out[5]);
 
-}  // namespace bem_field
+}  // namespace exact_kernels

@@ -5,11 +5,12 @@
 //   a: multiplies the traction at Q; the kernel is a / (4 pi (1 - nu) r);
 //   b: multiplies the displacement at Q; the kernel is
 //      2 mu b / (4 pi (1 - nu) r^2).
-// c1 = 1 - 4 nu, c2 = 1 - 2 nu. The stage rounds c1 and c2 to single first;
-// bem_field keeps them in double. Either way each term is this expression.
+// c1 = 1 - 4 nu, c2 = 1 - 2 nu. elastic2d's stress stage rounds c1 and c2 to
+// single first; the exact kernels keep them in double. Either way each term
+// is this expression.
 #pragma once
 
-namespace elastostatics {
+namespace bem {
 
 inline void kelvin_stress_terms(double c1, double c2, double nu, double nx, double ny, double rx, double ry, double q,
                                 double a[6], double b[6]) {
@@ -31,4 +32,4 @@ inline void kelvin_stress_terms(double c1, double c2, double nu, double nx, doub
            c2 * (2.0 * ny * ry * ry + 2.0 * ny) - c1 * ny;
 }
 
-}  // namespace elastostatics
+}  // namespace bem

@@ -27,7 +27,7 @@
 
 #include <cmath>
 
-namespace bem_field {
+namespace exact_kernels {
 
 struct LaplaceConstant {
     double g, h;    // integrals of G and H
@@ -132,4 +132,4 @@ inline void laplace_linear(double px, double py, double x1, double y1, double tx
     c.hy2 = ty * hxi_2 + ny * heta_2;
 }
 
-}  // namespace bem_field
+}  // namespace exact_kernels

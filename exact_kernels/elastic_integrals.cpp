@@ -1,11 +1,11 @@
-#include "bem_field/near_field_integrals_elastic.hpp"
+#include "exact_kernels/elastic_integrals.hpp"
 
 #include <cmath>
 #include <numbers>
 
-#include "elastostatics/kelvin_stress_terms.hpp"
+#include "common/kelvin_stress_terms.hpp"
 
-namespace bem_field {
+namespace exact_kernels {
 namespace {
 
 // Eight-point Gauss-Legendre rule on [-1, 1].
@@ -25,12 +25,14 @@ struct Piece {
 
 }  // namespace
 
-// Compiled with -O3 -ffast-math and an AVX2 clone (see potential_point.hpp),
-// so that the eight Gauss points of a piece are evaluated as vectors.
+// Compiled with -O3 -ffast-math and a version for AVX2 (four doubles a
+// vector) beside the baseline x86-64 one, so that the eight Gauss points of
+// a piece are evaluated as vectors; the sums may be reassociated, which
+// moves the result by a few units of the last place.
 #if defined(__x86_64__)
-#define BEM_FIELD_CLONES __attribute__((target_clones("avx2", "default")))
+#define EXACT_KERNELS_CLONES __attribute__((target_clones("avx2", "default")))
 #else
-#define BEM_FIELD_CLONES
+#define EXACT_KERNELS_CLONES
 #endif
 
 ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
@@ -45,9 +47,9 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
     return m;
 }
 
-BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty,
-                                            double len, double ux, double uy, double trx, double try_,
-                                            const ElasticConstants& m, double out[5]) {
+EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty,
+                                                double len, double ux, double uy, double trx, double try_,
+                                                const ElasticConstants& m, double out[5]) {
     const double nx = ty;
     const double ny = -tx;
     const double xi = (px - x1) * tx + (py - y1) * ty;
@@ -105,7 +107,7 @@ BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, dou
             const double q = 2.0 * drdn;
             const double fs = two_mu_k / r2;
             double a[6], b[6];
-            elastostatics::kelvin_stress_terms(c1, c2, nu, nx, ny, rx, ry, q, a, b);
+            bem::kelvin_stress_terms(c1, c2, nu, nx, ny, rx, ry, q, a, b);
             sum[2] += w * ((trx * a[0] + try_ * a[1]) * fd - (ux * b[0] + uy * b[1]) * fs);
             sum[3] += w * ((trx * a[2] + try_ * a[3]) * fd - (ux * b[2] + uy * b[3]) * fs);
             sum[4] += w * ((trx * a[4] + try_ * a[5]) * fd - (ux * b[4] + uy * b[5]) * fs);
@@ -114,4 +116,4 @@ BEM_FIELD_CLONES void elastic_element_field(double px, double py, double x1, dou
     for (int i = 0; i < 5; ++i) out[i] += sum[i];
 }
 
-}  // namespace bem_field
+}  // namespace exact_kernels
