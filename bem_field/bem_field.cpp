@@ -108,7 +108,7 @@ std::string title_of(const std::string& input) {
 
 int main(int argc, char** argv) {
     const Options o = parse_command_line(argc, argv);
-    if (o.help) return cli::print_help(kHelp);
+    if (o.help) return cli::print_help(kProgram, kHelp);
     if (o.version) {
         cli::print_version(kProgram);
         return cli::kExitSuccess;

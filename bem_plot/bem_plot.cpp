@@ -102,7 +102,7 @@ bool write_text(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     const Arguments args = parse_arguments(argc, argv);
-    if (args.help) return cli::print_help(kHelp);
+    if (args.help) return cli::print_help("bem_plot", kHelp);
     if (args.version) {
         cli::print_version("bem_plot");
         return cli::kExitSuccess;

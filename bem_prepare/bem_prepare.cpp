@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     bool have_output = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (cli::is_help_option(argv[i])) return cli::print_help(kHelp);
+        if (cli::is_help_option(argv[i])) return cli::print_help(kProgram, kHelp);
         if (cli::is_version_option(argv[i])) {
             cli::print_version(kProgram);
             return cli::kExitSuccess;

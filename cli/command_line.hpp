@@ -14,8 +14,14 @@ bool is_version_option(const char* argument);
 // "pot_const (bem2d) 0.1"
 void print_version(const char* program);
 
-// Prints help (the whole text, as given) and returns kExitSuccess.
-int print_help(const char* help);
+// Prints help (the whole text, as given) and returns kExitSuccess, or,
+// when standard output cannot take it (a full disk, /dev/full), says so
+// and returns kExitRefused, as a failed write is an error.
+int print_help(const char* program, const char* help);
+
+// Whether everything written to standard output reached it; when not, the
+// reason is printed ("program: cannot write to standard output: ...").
+bool standard_output_written(const char* program);
 
 // Prints the usage refusal and returns kExitUsage.
 int usage_error(const char* program, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -33,7 +33,7 @@ int print_solver_help(const char* program, const SolverHelp& help) {
         "Example:\n",
         stdout);
     std::printf("  %s", help.example);
-    return kExitSuccess;
+    return standard_output_written(program) ? kExitSuccess : kExitRefused;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/input_reader.hpp"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,18 +14,30 @@ constexpr int kShownCharacters = kShownTokenSize - 4;
 
 struct Token {
     char text[kTokenCapacity];
-    int length;     // characters kept in text
-    bool too_long;  // the token had more characters than text holds
-    bool endless;   // reading stopped after kMaxTokenLength characters without a blank
-    bool at_end;    // no token: the file ended
+    int length;           // characters kept in text
+    bool too_long;        // the token had more characters than text holds
+    bool endless;         // reading stopped after kMaxTokenLength characters without a blank
+    bool at_end;          // no token: the file ended
+    bool too_many_lines;  // no token: more lines than a line number can count
     int line;
 };
 
 bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// The last line a message can name. A stream of line ends (a file of
+// nothing else, or a pipe) is refused when it reaches it, so the counter
+// never overflows.
+constexpr int kLastLine = INT_MAX;
+
 int next_char(InputReader& reader) {
     const int c = std::getc(reader.file);
-    if (c == '\n') ++reader.line;
+    if (c == '\n') {
+        if (reader.line < kLastLine) {
+            ++reader.line;
+        } else {
+            reader.past_last_line = true;
+        }
+    }
     return c;
 }
 
@@ -33,8 +46,9 @@ void next_token(InputReader& reader, Token& token) {
     token.too_long = false;
     token.endless = false;
     int c = next_char(reader);
-    while (c != EOF && is_blank(c)) c = next_char(reader);
-    token.at_end = (c == EOF);
+    while (c != EOF && is_blank(c) && !reader.past_last_line) c = next_char(reader);
+    token.too_many_lines = reader.past_last_line;
+    token.at_end = (c == EOF) || token.too_many_lines;
     // At the end of the file, point at the last line that held anything.
     token.line = token.at_end ? reader.last_token_line : reader.line;
     if (!token.at_end) reader.last_token_line = reader.line;
@@ -87,6 +101,8 @@ bool refuse(InputReader& reader, const Token& token, const char* what, int index
     describe(description, what, index);
     if (std::ferror(reader.file)) {
         reader.refusal = cli::refuse(token.line, "cannot read the file: %s", std::strerror(errno));
+    } else if (token.too_many_lines) {
+        reader.refusal = cli::refuse(0, "expected %s%s, found more than %d lines", description, requirement, kLastLine);
     } else if (token.at_end) {
         reader.refusal = cli::refuse(token.line, "expected %s%s, found the end of the file", description, requirement);
     } else if (token.endless) {
@@ -127,7 +143,7 @@ bool accept(InputReader& reader, const Token& token) {
 }  // namespace
 
 InputReader start_reading(std::FILE* file, int line) {
-    InputReader reader{file, line, line, {}, cli::accepted()};
+    InputReader reader{file, line, line, {}, cli::accepted(), false};
     return reader;
 }
 

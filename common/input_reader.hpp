@@ -25,6 +25,7 @@ struct InputReader {
     int last_token_line;               // line of the last number read
     char last_token[kShownTokenSize];  // the last number read, as it is written in the file
     cli::Refusal refusal;              // set by the read that returned false
+    bool past_last_line;               // a line end after line INT_MAX was read
 };
 
 InputReader start_reading(std::FILE* file, int line);

@@ -1,11 +1,13 @@
 // bem_verify: runs the verification studies through the programs' own
 // stages and prints their error tables (Markdown) on standard output.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
@@ -27,7 +29,7 @@ const char* const kHelp =
     "\n"
     "Exit status:\n"
     "  0   every run ended normally\n"
-    "  1   a scratch file could not be used\n"
+    "  1   a scratch file could not be used, or the tables could not be written\n"
     "  2   a run did not end with status 0\n"
     "  64  wrong command line\n"
     "\n"
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     int names = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (cli::is_help_option(argv[i])) return cli::print_help(kHelp);
+        if (cli::is_help_option(argv[i])) return cli::print_help("bem_verify", kHelp);
         if (cli::is_version_option(argv[i])) {
             cli::print_version("bem_verify");
             return cli::kExitSuccess;
@@ -63,6 +65,15 @@ int main(int argc, char** argv) {
         ++names;
     }
     if (names > 1) return cli::usage_error("bem_verify", "expected at most one study id prefix");
+    const std::vector<bem_verify::Study> studies = bem_verify::all_studies();
+    if (std::none_of(studies.begin(), studies.end(),
+                     [&](const bem_verify::Study& s) { return s.id.rfind(prefix, 0) == 0; })) {
+        // A prefix that matches nothing is a typing error, not an empty result.
+        cli::usage_error("bem_verify", "no study id begins with \"%s\"", prefix.c_str());
+        std::cerr << "The studies:\n";
+        for (const bem_verify::Study& s : studies) std::cerr << "  " << s.id << "\n";
+        return cli::kExitUsage;
+    }
     // The tables go to standard output; the programs' own diagnoses are not part of them.
     cli::set_quiet(true);
     try {
@@ -74,13 +85,17 @@ int main(int argc, char** argv) {
         const std::string scratch = scratch_template;
         std::cout << kPreamble;
         int failures = 0;
-        for (const bem_verify::Study& study : bem_verify::all_studies()) {
+        for (const bem_verify::Study& study : studies) {
             if (study.id.rfind(prefix, 0) != 0) continue;
             const bem_verify::StudyResult result = bem_verify::run_study(study, scratch);
             for (const auto& level : result.levels) failures += level.status != 0;
             std::cout << bem_verify::study_table(study, result) << std::flush;
+            if (!std::cout) break;  // nothing more can be written; the reason is still in errno
         }
+        // The tables are the result: a write that failed is an error.
+        const bool written = cli::standard_output_written("bem_verify");
         std::filesystem::remove_all(scratch);
+        if (!written) return 1;
         if (failures > 0) {
             std::cerr << "bem_verify: " << failures << " run(s) did not end with status 0\n";
             return 2;
