@@ -7,7 +7,7 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
-#include "common/note_title_refusal.hpp"
+#include "diagnosis/note_title_refusal.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/solve_stages.hpp"
 #include "potential_constant/workspace.hpp"
@@ -28,7 +28,7 @@ int solve_boundary_constant(problem_files::Program program, const std::string& i
     std::fclose(input);
     std::fclose(echo);
     if (refused(read, input_name)) {
-        bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
+        diagnosis::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
         return cli::kExitRefused;
     }
     // The program's own stages from the geometry check to the interior

@@ -7,8 +7,8 @@
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stage_outcome.hpp"
 #include "cli/exit_status.hpp"
-#include "common/note_title_refusal.hpp"
 #include "common/solve_system.hpp"
+#include "diagnosis/note_title_refusal.hpp"
 #include "elastostatics/read_problem.hpp"
 #include "elastostatics/solve_stages.hpp"
 #include "elastostatics/workspace.hpp"
@@ -28,7 +28,7 @@ int solve_boundary_elastic(const std::string& input_name, SolvedBoundary& bounda
     std::fclose(input);
     std::fclose(echo);
     if (refused(read, input_name)) {
-        bem::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
+        diagnosis::note_title_refusal(bem_field::kProgram, input_name.c_str(), read);
         return cli::kExitRefused;
     }
     // The program's own stages from the geometry check to the interior

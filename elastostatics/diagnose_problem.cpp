@@ -1,7 +1,7 @@
 #include "elastostatics/diagnose_problem.hpp"
 
 #include "cli/messages.hpp"
-#include "common/diagnose_geometry.hpp"
+#include "diagnosis/diagnose_geometry.hpp"
 #include "elastostatics/warn_rigid_motion.hpp"
 
 namespace elastostatics {
@@ -11,10 +11,11 @@ void diagnose_problem(const ProblemModel& model, const PointVector& point_x, con
                       const InteriorVector& int_x, const InteriorVector& int_y) {
     const char* file = model.input_name.c_str();
     const int n = model.num_elements;
-    const bem::BoundaryLoops loops = bem::boundary_loops(n, model.num_boundaries, model.last_node);
-    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(kProgram, file, loops, point_x.slot, point_y.slot,
-                                                                   model.num_interior, int_x.slot, int_y.slot);
-    if (!geometry.bounded) return;
+    const diagnosis::BoundaryLoops loops =
+        diagnosis::boundary_loops(n, model.num_boundaries, model.last_node, point_x.slot, point_y.slot);
+    const diagnosis::GeometryDiagnosis found =
+        diagnosis::diagnose_geometry(kProgram, file, loops, model.num_interior, int_x.slot, int_y.slot);
+    if (!found.bounded) return;
     warn_rigid_motion(model, mid_x, mid_y, code);
     bool traction_somewhere = false;
     for (int i = 1; i <= 2 * n; ++i) traction_somewhere = traction_somewhere || code[i] > 0;

@@ -1,12 +1,12 @@
 #include "elastostatics/diagnose_system.hpp"
 
-#include "common/condition_estimate.hpp"
-#include "common/warn_condition.hpp"
+#include "diagnosis/condition_estimate.hpp"
+#include "diagnosis/warn_condition.hpp"
 
 namespace elastostatics {
 
-void diagnose_system(const ProblemModel& model, bem::ConditionWorkspace& cw) {
-    bem::warn_condition(kProgram, model.input_name.c_str(), bem::condition_estimate(cw), 0.0);
+void diagnose_system(const ProblemModel& model, diagnosis::ConditionWorkspace& cw) {
+    diagnosis::warn_condition(kProgram, model.input_name.c_str(), diagnosis::condition_estimate(cw), 0.0);
 }
 
 }  // namespace elastostatics

@@ -2,11 +2,11 @@
 // cw before the solve, is too ill-conditioned for single precision.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
 
-void diagnose_system(const ProblemModel& model, bem::ConditionWorkspace& cw);
+void diagnose_system(const ProblemModel& model, diagnosis::ConditionWorkspace& cw);
 
 }  // namespace elastostatics

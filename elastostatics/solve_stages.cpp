@@ -4,8 +4,8 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
-#include "common/keep_system_copy.hpp"
 #include "common/solve_system.hpp"
+#include "diagnosis/keep_system_copy.hpp"
 #include "elastostatics/assemble_system.hpp"
 #include "elastostatics/check_geometry.hpp"
 #include "elastostatics/check_results.hpp"
@@ -34,7 +34,7 @@ int solve_stages(Workspace& ws, const char* refusing_program, bool end_line) {
     }
     const short unknowns = static_cast<short>(2 * model.num_elements);
     diagnose_problem(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.code, ws.int_x, ws.int_y);
-    bem::keep_system_copy(ws.matrix_g, unknowns, ws.condition);
+    diagnosis::keep_system_copy(ws.matrix_g, unknowns, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, unknowns, bem::SingularText::numbered);
     if (solved) diagnose_system(model, ws.condition);
     // On the command line the message ends its line, as a message should.

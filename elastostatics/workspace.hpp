@@ -2,7 +2,7 @@
 // the driver owns one statically and hands its members to the stages.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "elastostatics/problem_model.hpp"
 
 namespace elastostatics {
@@ -19,7 +19,7 @@ struct Workspace {
     InteriorDisplacements int_disp;
     InteriorStresses int_stress;
     float det;
-    bem::ConditionWorkspace condition;  // the system copied for the diagnosis
+    diagnosis::ConditionWorkspace condition;  // the system copied for the diagnosis
 };
 
 }  // namespace elastostatics

@@ -5,6 +5,6 @@
 
 namespace geometry {
 
-bool is_anticlockwise(const Boundary& boundary) { return signed_area(boundary) > 0.0; }
+bool is_anticlockwise(std::span<const Point> boundary) { return signed_area(boundary) > 0.0; }
 
 }  // namespace geometry

@@ -2,10 +2,12 @@
 // (the region it encloses on its left), false when clockwise or degenerate.
 #pragma once
 
-#include "geometry/boundary.hpp"
+#include <span>
+
+#include "geometry/point.hpp"
 
 namespace geometry {
 
-bool is_anticlockwise(const Boundary& boundary);
+bool is_anticlockwise(std::span<const Point> boundary);
 
 }  // namespace geometry

@@ -5,7 +5,7 @@
 
 namespace geometry {
 
-bool point_in_polygon(Point p, const Boundary& polygon) {
+bool point_in_polygon(Point p, std::span<const Point> polygon) {
     bool inside = false;
     const std::size_t n = polygon.size();
     for (std::size_t k = 0; k < n; ++k) {

@@ -3,10 +3,12 @@
 // itself may come out either way; callers that care keep a margin.
 #pragma once
 
-#include "geometry/boundary.hpp"
+#include <span>
+
+#include "geometry/point.hpp"
 
 namespace geometry {
 
-bool point_in_polygon(Point p, const Boundary& polygon);
+bool point_in_polygon(Point p, std::span<const Point> polygon);
 
 }  // namespace geometry

@@ -2,10 +2,12 @@
 // and negative when clockwise (the shoelace sum over its elements).
 #pragma once
 
-#include "geometry/boundary.hpp"
+#include <span>
+
+#include "geometry/point.hpp"
 
 namespace geometry {
 
-double signed_area(const Boundary& boundary);
+double signed_area(std::span<const Point> boundary);
 
 }  // namespace geometry

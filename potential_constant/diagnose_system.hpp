@@ -5,12 +5,12 @@
 // fluxes of the elements.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
 
 void diagnose_system(const char* program, const ProblemCounts& counts, const PointVector& point_x,
-                     const PointVector& point_y, const CodeArray& code, bem::ConditionWorkspace& cw);
+                     const PointVector& point_y, const CodeArray& code, diagnosis::ConditionWorkspace& cw);
 
 }  // namespace potential_constant

@@ -5,7 +5,7 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/read_echo.hpp"
-#include "common/note_title_refusal.hpp"
+#include "diagnosis/note_title_refusal.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/solve_stages.hpp"
 #include "potential_constant/write_results.hpp"
@@ -25,7 +25,7 @@ int run_stages(const ProgramVariant& variant, Workspace& ws, const cli::RunFiles
                               ws.bc_value);
             return read;
         })) {
-        bem::note_title_refusal(program, file, read);
+        diagnosis::note_title_refusal(program, file, read);
         return cli::kExitRefused;
     }
 

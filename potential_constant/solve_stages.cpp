@@ -4,7 +4,7 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
-#include "common/keep_system_copy.hpp"
+#include "diagnosis/keep_system_copy.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/check_geometry.hpp"
 #include "potential_constant/check_results.hpp"
@@ -34,7 +34,7 @@ int solve_stages(const ProgramVariant& variant, Workspace& ws, const char* refus
         return cli::kExitRefused;
     }
     diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
-    bem::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
+    diagnosis::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
     if (solved) diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.

@@ -3,7 +3,7 @@
 // take 80 kB) and hands its members to the stages.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "potential_constant/problem_model.hpp"
 
 namespace potential_constant {
@@ -18,7 +18,7 @@ struct Workspace {
     Matrix matrix_g, matrix_h;
     InteriorVector int_x, int_y, int_u, int_qx, int_qy;
     float det;
-    bem::ConditionWorkspace condition;  // the system copied for the diagnosis
+    diagnosis::ConditionWorkspace condition;  // the system copied for the diagnosis
 };
 
 }  // namespace potential_constant

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/diagnose_geometry.hpp"
-#include "common/warn_no_potential.hpp"
+#include "diagnosis/diagnose_geometry.hpp"
+#include "diagnosis/warn_no_potential.hpp"
 
 namespace potential_linear {
 
@@ -12,10 +12,11 @@ void diagnose_problem(const RunState& state, const PointVector& point_x, const P
                       const InteriorVector& int_y) {
     const char* file = state.input_name.c_str();
     const int n = state.num_elements;
-    const bem::BoundaryLoops loops = bem::boundary_loops(n, 1, bem::LastNodeTable{});
-    const bem::GeometryDiagnosis geometry = bem::diagnose_geometry(kProgram, file, loops, point_x.slot, point_y.slot,
-                                                                   state.num_interior, int_x.slot, int_y.slot);
-    if (!geometry.bounded) return;
+    const diagnosis::BoundaryLoops loops =
+        diagnosis::boundary_loops(n, 1, bem::LastNodeTable{}, point_x.slot, point_y.slot);
+    const diagnosis::GeometryDiagnosis found =
+        diagnosis::diagnose_geometry(kProgram, file, loops, state.num_interior, int_x.slot, int_y.slot);
+    if (!found.bounded) return;
     // The flux is linear along each element: its integral is the length
     // times the mean of the two end values.
     double net = 0.0;
@@ -30,7 +31,7 @@ void diagnose_problem(const RunState& state, const PointVector& point_x, const P
         net += length * (q1 + q2) / 2.0;
         total += length * (std::fabs(q1) + std::fabs(q2)) / 2.0;
     }
-    bem::warn_no_potential(kProgram, file, net, total);
+    diagnosis::warn_no_potential(kProgram, file, net, total);
 }
 
 }  // namespace potential_linear

@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-#include "common/condition_estimate.hpp"
-#include "common/logarithmic_capacity.hpp"
-#include "common/warn_condition.hpp"
+#include "diagnosis/condition_estimate.hpp"
+#include "diagnosis/logarithmic_capacity.hpp"
+#include "diagnosis/warn_condition.hpp"
 
 namespace potential_linear {
 
 void diagnose_system(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                     const EndCodes& code, bem::ConditionWorkspace& cw) {
-    const double condition = bem::condition_estimate(cw);
+                     const EndCodes& code, diagnosis::ConditionWorkspace& cw) {
+    const double condition = diagnosis::condition_estimate(cw);
     const int n = state.num_elements;
     bool dirichlet = cw.factored;
     for (int k = 1; k <= 2 * n; ++k) dirichlet = dirichlet && code[k] == 0;
     double capacity = 0.0;
     if (dirichlet) {
         // A nodal flux stands for half of each of its two elements.
-        double weight[bem::kMaxSystemOrder + 1];
+        double weight[diagnosis::kMaxSystemOrder + 1];
         for (int i = 1; i <= n; ++i) weight[i] = 0.0;
         for (int e = 1; e <= n; ++e) {
             const int second = e == n ? 1 : e + 1;
@@ -27,9 +27,9 @@ void diagnose_system(const RunState& state, const PointVector& point_x, const Po
             weight[e] += half;
             weight[second] += half;
         }
-        capacity = bem::logarithmic_capacity(cw, weight, -1.0);
+        capacity = diagnosis::logarithmic_capacity(cw, weight, -1.0);
     }
-    bem::warn_condition(kProgram, state.input_name.c_str(), condition, capacity);
+    diagnosis::warn_condition(kProgram, state.input_name.c_str(), condition, capacity);
 }
 
 }  // namespace potential_linear

@@ -5,12 +5,12 @@
 // (both ends' columns merged), a flux that is linear along each element.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
 
 void diagnose_system(const RunState& state, const PointVector& point_x, const PointVector& point_y,
-                     const EndCodes& code, bem::ConditionWorkspace& cw);
+                     const EndCodes& code, diagnosis::ConditionWorkspace& cw);
 
 }  // namespace potential_linear

@@ -6,7 +6,7 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/read_echo.hpp"
-#include "common/note_title_refusal.hpp"
+#include "diagnosis/note_title_refusal.hpp"
 #include "potential_linear/read_problem.hpp"
 #include "potential_linear/solve_stages.hpp"
 #include "potential_linear/write_results.hpp"
@@ -24,7 +24,7 @@ int run_stages(Workspace& ws, const cli::RunFiles& files) {
             read = read_input(state, input, output, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.code, ws.bc_value);
             return read;
         })) {
-        bem::note_title_refusal(kProgram, file, read);
+        diagnosis::note_title_refusal(kProgram, file, read);
         return cli::kExitRefused;
     }
 

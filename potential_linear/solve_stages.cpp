@@ -4,8 +4,8 @@
 
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
-#include "common/keep_system_copy.hpp"
 #include "common/solve_system.hpp"
+#include "diagnosis/keep_system_copy.hpp"
 #include "potential_linear/assemble_system.hpp"
 #include "potential_linear/check_geometry.hpp"
 #include "potential_linear/check_results.hpp"
@@ -32,7 +32,7 @@ int solve_stages(Workspace& ws, const char* refusing_program, bool end_line) {
         return cli::kExitRefused;
     }
     diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
-    bem::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
+    diagnosis::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
     if (solved) diagnose_system(state, ws.point_x, ws.point_y, ws.code, ws.condition);
     // On the command line the message ends its line, as a message should.

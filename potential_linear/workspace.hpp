@@ -2,7 +2,7 @@
 // them; the driver owns one statically and hands its members to the stages.
 #pragma once
 
-#include "common/condition_workspace.hpp"
+#include "diagnosis/condition_workspace.hpp"
 #include "potential_linear/problem_model.hpp"
 
 namespace potential_linear {
@@ -17,7 +17,7 @@ struct Workspace {
     MatrixG matrix_g;
     InteriorVector int_x, int_y, int_u, int_qx, int_qy;
     float det;
-    bem::ConditionWorkspace condition;  // the system copied for the diagnosis
+    diagnosis::ConditionWorkspace condition;  // the system copied for the diagnosis
 };
 
 }  // namespace potential_linear

@@ -18,8 +18,11 @@ TEST(SignedArea, KnownPolygonsInBothSenses) {
     EXPECT_DOUBLE_EQ(signed_area(reversed), -3.0);
     EXPECT_FALSE(is_anticlockwise(reversed));
     // A triangle away from the origin: base 4, height 3.
-    EXPECT_DOUBLE_EQ(signed_area({{10, 10}, {14, 10}, {12, 13}}), 6.0);
-    EXPECT_FALSE(is_anticlockwise({{0, 0}, {1, 1}, {2, 2}}));  // degenerate
+    EXPECT_DOUBLE_EQ(signed_area(Boundary{{10, 10}, {14, 10}, {12, 13}}), 6.0);
+    EXPECT_FALSE(is_anticlockwise(Boundary{{0, 0}, {1, 1}, {2, 2}}));  // degenerate
+    // A unit square at 1e8: products about the origin would be 1e16, whose
+    // rounding (2 at that size) swamps the area; about a corner it is exact.
+    EXPECT_EQ(signed_area(Boundary{{1e8, 1e8}, {1e8 + 1, 1e8}, {1e8 + 1, 1e8 + 1}, {1e8, 1e8 + 1}}), 1.0);
 }
 
 }  // namespace
