@@ -115,8 +115,7 @@ TEST(ReadReport, TitlesOfAnyLength) {
     for (const Case& c :
          {Case{"pot_const_title0.out", 0}, Case{"pot_const_title99.out", 99}, Case{"pot_const_title103.out", 99}}) {
         const std::string text = sample(c.file);
-        if (text.empty())
-            FAIL() << "the sample " << c.file << " is missing from tests/conformance";
+        if (text.empty()) FAIL() << "the sample " << c.file << " is missing from tests/conformance";
         const bem_plot::ReadOutcome o = bem_plot::read_report(text);
         ASSERT_TRUE(o.ok) << c.file << ": " << o.error;
         EXPECT_EQ(o.report.program, Program::pot_const) << c.file;
