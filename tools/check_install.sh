@@ -1,36 +1,60 @@
 #!/usr/bin/env bash
 # Installs the default build into a scratch prefix and runs an installed
 # program on an installed example; renders every installed man page; then
-# builds the Debian package from a release build, unpacks it and runs a
-# program from it. Any step that fails stops the script with status 1.
+# builds the Debian packages from a release build, unpacks them and runs a
+# program from them. A step that fails stops the script with status 1 and
+# names the step, after the last lines of its output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/check_clone_owner.sh check_install.sh
 tools/setup.sh tests package
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
-cmake --install build/default --prefix "$scratch/prefix" >/dev/null
+fail() {  # message
+  echo "install check failed: $1" >&2
+  exit 1
+}
+step() {  # "what the step does" command...: the command's output is shown only when it fails
+  local what=$1 status=0
+  shift
+  "$@" >"$scratch/step.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 25 "$scratch/step.log" >&2
+    fail "$what (exit status $status; its last lines above)"
+  fi
+}
+
+step "configuring the default build" cmake --preset default
+step "building the default build" cmake --build --preset default
 prefix=$scratch/prefix
+step "installing the default build into a scratch prefix" cmake --install build/default --prefix "$prefix"
 docs=$prefix/share/doc/bem2d
-for program in pot_const pot_multi pot_linear elastic2d bem_plot bem_field bem_verify; do
-  [ -x "$prefix/bin/$program" ] || { echo "install: $program is not in bin/"; exit 1; }
-  page=$prefix/share/man/man1/$program.1
-  [ -f "$page" ] || { echo "install: no man page for $program"; exit 1; }
+for program in pot_const pot_multi pot_linear elastic2d bem_plot bem_field bem_verify bem_prepare; do
+  [ -x "$prefix/bin/$program" ] || fail "$program is not in the installed bin/"
+  page=$(compgen -G "$prefix/share/man/man1/$program.1*" | head -n 1 || true)
+  [ -n "$page" ] || fail "no man page for $program in the installed share/man/man1/"
   MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "EXIT STATUS\|Exit status" ||
-    { echo "install: the man page of $program does not render"; exit 1; }
+    fail "the man page of $program does not render or has no exit statuses"
 done
-(cd "$scratch" && "$prefix/bin/pot_const" "$docs/examples/pot_const/plate.dat" plate.out)
-grep -q "Interior Points" "$scratch/plate.out" || { echo "install: the installed pot_const wrote no report"; exit 1; }
+(cd "$scratch" && "$prefix/bin/pot_const" "$docs/examples/pot_const/plate.dat" plate.out) >"$scratch/step.log" 2>&1 ||
+  fail "the installed pot_const refused the installed example plate.dat"
+grep -q "Interior Points" "$scratch/plate.out" || fail "the installed pot_const wrote no report"
 echo "install: programs, man pages and examples in place; pot_const ran on an installed example"
 
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-(cd build/release && cpack -G DEB >/dev/null 2>&1)
-deb=$(ls build/release/bem2d_*.deb)
-dpkg-deb -x "$deb" "$scratch/deb"
+step "configuring the release build" cmake --preset release
+step "building the release build" cmake --build --preset release
+rm -f build/release/*.deb
+step "making the Debian packages (cpack -G DEB in build/release)" bash -c "cd build/release && cpack -G DEB"
+mapfile -t debs < <(compgen -G "build/release/*.deb" || true)
+[ ${#debs[@]} -gt 0 ] || fail "cpack -G DEB made no package in build/release/"
+compgen -G "build/release/bem2d_*.deb" >/dev/null || fail "cpack -G DEB made no bem2d_*.deb"
+for deb in "${debs[@]}"; do
+  dpkg-deb -x "$deb" "$scratch/deb" || fail "dpkg-deb cannot unpack $deb"
+done
 (cd "$scratch" && "$scratch/deb/usr/bin/elastic2d" "$scratch/deb/usr/share/doc/bem2d/examples/elastic2d/thick_tube.inp" \
-  tube.out)
-grep -q "Results" "$scratch/tube.out" || { echo "package: elastic2d from the package wrote no report"; exit 1; }
-echo "package: $(basename "$deb"), depends on: $(dpkg-deb -f "$deb" Depends)"
+  tube.out) >"$scratch/step.log" 2>&1 || fail "elastic2d from the package refused the packaged example thick_tube.inp"
+grep -q "Results" "$scratch/tube.out" || fail "elastic2d from the package wrote no report"
+for deb in "${debs[@]}"; do
+  echo "package: $(basename "$deb"), depends on: $(dpkg-deb -f "$deb" Depends)"
+done

@@ -4,6 +4,7 @@
 # build/examples/<program>/<example>.out and a line per run is printed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/check_clone_owner.sh run_example.sh
 tools/setup.sh examples
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what a job needs and is missing:
-#     tools/setup.sh [JOB]...    JOB: examples, tests (the default), lint,
-#                                package, memcheck, fuzz, bench
-# As root it runs apt-get; as another user it prints the one apt-get line
-# that is needed and stops, since installing packages needs root.
+#     tools/setup.sh [JOB]...    (no JOB: what the README's two commands need)
+# The jobs are the functions job_NAME below; `tools/setup.sh --list` names
+# them. As root it runs apt-get quietly and prints one line; as another user
+# it prints the one apt-get line that is needed and stops, since installing
+# packages needs root.
+#
+# A job asks for what it needs with need_command COMMAND PACKAGE or
+# need_file FILE-OR-GLOB PACKAGE; a new job is one more function.
 set -euo pipefail
-jobs=("$@")
-[ ${#jobs[@]} -gt 0 ] || jobs=(tests)
 
 missing=()
 need_command() {  # command package
@@ -15,7 +17,10 @@ need_command() {  # command package
 need_file() {  # file-or-glob package
   compgen -G "$1" >/dev/null || missing+=("$2")
 }
-examples() {
+
+# The README's two commands, tools/run_example.sh and tools/run_tests.sh, ask
+# for these two jobs; each asks for both, so that one apt line serves the two.
+job_examples() {
   need_command g++ g++
   need_command cmake cmake
   need_command ninja ninja-build
@@ -26,30 +31,57 @@ examples() {
   need_file /usr/include/gmsh.h libgmsh-dev
   need_command pkg-config pkg-config  # finds muparser
 }
+job_tests() {
+  job_examples
+  need_file /usr/include/gtest/gtest.h libgtest-dev
+  need_command xmllint libxml2-utils
+}
+job_lint() {
+  need_command clang-format clang-format
+  need_command clang-tidy clang-tidy
+}
+# What tools/check_install.sh needs beyond the build: CPack's Debian
+# generator runs dpkg-shlibdeps and file, the check renders the man pages
+# and runs lintian on every package.
+job_package() {
+  job_examples
+  need_command dpkg-shlibdeps dpkg-dev
+  need_command file file
+  need_command man man-db
+  need_command lintian lintian
+}
+job_memcheck() { need_command valgrind valgrind; }
+job_fuzz() {
+  need_command clang++ clang
+  need_file "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" libclang-rt-14-dev
+}
+job_bench() {
+  job_examples
+  need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
+  need_file "/usr/include/*/openblas*/cblas.h" libopenblas-dev
+  need_command valgrind valgrind
+}
+
+known_jobs() { declare -F | sed -n 's/^declare -f job_//p' | tr '\n' ' ' | sed 's/ $//'; }
+
+jobs=("$@")
+if [ ${#jobs[@]} -eq 0 ]; then
+  jobs=(examples tests)
+elif [ "${jobs[0]}" = --list ]; then
+  known_jobs
+  echo
+  exit 0
+fi
 for job in "${jobs[@]}"; do
   case $job in
-    examples) examples ;;
-    tests)
-      examples
-      need_file /usr/include/gtest/gtest.h libgtest-dev
-      need_command xmllint libxml2-utils ;;
-    lint)
-      need_command clang-format clang-format
-      need_command clang-tidy clang-tidy ;;
-    package)
-      examples
-      need_command dpkg-shlibdeps dpkg-dev
-      need_command man man-db ;;
-    memcheck) need_command valgrind valgrind ;;
-    fuzz)
-      need_command clang++ clang
-      need_file "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" libclang-rt-14-dev ;;
-    bench)
-      examples
-      need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
-      need_file "/usr/include/*/openblas*/cblas.h" libopenblas-dev
-      need_command valgrind valgrind ;;
-    *) echo "setup.sh: unknown job '$job' (examples, tests, lint, package, memcheck, fuzz, bench)" >&2; exit 64 ;;
+    examples | tests) job_tests ;;
+    *)
+      if declare -F "job_$job" >/dev/null; then
+        "job_$job"
+      else
+        echo "setup.sh: unknown job '$job' ($(known_jobs | sed 's/ /, /g'))" >&2
+        exit 64
+      fi ;;
   esac
 done
 
@@ -58,10 +90,20 @@ mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
   echo "setup.sh: these Debian packages are missing and installing them needs root:" >&2
-  echo "    $line" >&2
-  echo "Run that line as root (after apt-get update), then run this command again." >&2
+  echo "    apt-get update && $line" >&2
+  echo "Run that line as root (or tools/setup.sh ${jobs[*]} as root), then run this command again as yourself." >&2
   exit 1
 fi
-echo "Installing: ${missing[*]}"
-apt-get update -q
-DEBIAN_FRONTEND=noninteractive $line -q
+
+# apt's own output goes to a log, shown only when apt fails; another
+# install running on the machine is waited for.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { apt-get update -q && DEBIAN_FRONTEND=noninteractive $line -q -o DPkg::Lock::Timeout=600; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "setup.sh: apt-get failed (its last lines above): $line" >&2
+  exit 1
+fi
+count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' "$log" | head -n 1)
+download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/, \1 downloaded/p' "$log" | head -n 1)
+echo "setup.sh: installed ${missing[*]} for ${jobs[*]} (${count:-0} packages with their dependencies$download)"
