@@ -2,17 +2,20 @@
 // --vtk FILE.vtp); the SVG picture and/or the VTK file out. Exit status 0
 // when every file asked for was written, 1 when a report cannot be read or
 // a file cannot be written, 64 for a wrong command line.
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "bem_plot/read_report.hpp"
 #include "bem_plot/write_svg.hpp"
 #include "bem_plot/write_vtk.hpp"
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/messages.hpp"
+#include "cli/output_files.hpp"
 
 namespace {
 
@@ -87,12 +90,34 @@ Arguments parse_arguments(int argc, char** argv) {
     return a;
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "bem_plot: cannot write " << path << "\n";
+// No report of the programs comes near this size (one at full capacity is
+// a few tens of kilobytes); a longer file (/dev/zero) is refused once this
+// much is read, never held whole.
+constexpr std::size_t kLongestReport = 64u << 20;
+
+// The report's text; false, with the message, when it cannot be read.
+bool read_whole_report(const std::string& name, std::string& text) {
+    std::FILE* in = std::fopen(name.c_str(), "rb");
+    if (in == nullptr) {
+        cli::print_error("bem_plot", "cannot open %s: %s", name.c_str(), std::strerror(errno));
+        return false;
+    }
+    text.clear();
+    char block[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
+        text.append(block, got);
+        if (text.size() > kLongestReport) {
+            std::fclose(in);
+            cli::print_error("bem_plot", "%s: longer than %zu bytes, which no report is", name.c_str(), kLongestReport);
+            return false;
+        }
+    }
+    const bool failed = std::ferror(in) != 0;
+    const int reason = errno;
+    std::fclose(in);
+    if (failed) {
+        cli::print_error("bem_plot", "cannot read %s: %s", name.c_str(), std::strerror(reason));
         return false;
     }
     return true;
@@ -108,19 +133,20 @@ int main(int argc, char** argv) {
         return cli::kExitSuccess;
     }
     if (!args.error.empty()) return cli::usage_error("bem_plot", "%s", args.error.c_str());
-    std::ifstream in(args.report, std::ios::binary);
-    if (!in) {
-        std::cerr << "bem_plot: cannot open " << args.report << "\n";
-        return 1;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const bem_plot::ReadOutcome read = bem_plot::read_report(text.str());
+    // Before anything is read or written: no output may replace the report
+    // or the other output (REPORT.svg without -o is the report itself).
+    std::vector<cli::NamedFile> outputs;
+    if (!args.svg.empty()) outputs.push_back({"the picture", args.svg});
+    if (!args.vtk.empty()) outputs.push_back({"the VTK file", args.vtk});
+    if (!cli::outputs_are_apart("bem_plot", {{"the report", args.report}}, outputs)) return 1;
+    std::string text;
+    if (!read_whole_report(args.report, text)) return 1;
+    const bem_plot::ReadOutcome read = bem_plot::read_report(text);
     if (!read.ok) {
         std::cerr << "bem_plot: " << args.report << ": " << read.error << "\n";
         return 1;
     }
-    if (!args.svg.empty() && !write_text(args.svg, bem_plot::write_svg(read.report))) return 1;
-    if (!args.vtk.empty() && !write_text(args.vtk, bem_plot::write_vtk(read.report))) return 1;
+    if (!args.svg.empty() && !cli::write_whole_file("bem_plot", args.svg, bem_plot::write_svg(read.report))) return 1;
+    if (!args.vtk.empty() && !cli::write_whole_file("bem_plot", args.vtk, bem_plot::write_vtk(read.report))) return 1;
     return 0;
 }

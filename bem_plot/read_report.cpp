@@ -3,6 +3,8 @@
 // user's title and is never taken for a heading.
 #include "bem_plot/read_report.hpp"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -70,6 +72,33 @@ Row numbers_of(const std::string& line) {
         row.push_back(v);
     }
     return row;
+}
+
+// The programs compute and print in single precision: a number beyond its
+// range (or nan, inf) is in no report of theirs, and would overflow the
+// picture's arithmetic (squares in the von Mises stress, the view's scale).
+// Empty when every number after the title is one of theirs; else the reason.
+std::string number_beyond_range(const Lines& lines) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        std::string s = lines[i];
+        for (char& c : s) {
+            if (c == '(' || c == ')' || c == ',' || c == '=') c = ' ';
+        }
+        std::istringstream in(s);
+        std::string token;
+        while (in >> token) {
+            char* end = nullptr;
+            const double v = std::strtod(token.c_str(), &end);
+            if (end == token.c_str() || *end != '\0') continue;
+            if (std::fabs(v) <= FLT_MAX) continue;
+            std::string shown;
+            for (const char c : token.substr(0, 40)) shown += c >= 0x20 && c < 0x7f ? c : '?';
+            return "line " + std::to_string(i + 1) + ": the number \"" + shown + "\" is " +
+                   (std::isnan(v) ? "not a number" : "beyond the single-precision range of the programs' reports") +
+                   " (at most 3.4e+38 in size)";
+        }
+    }
+    return "";
 }
 
 // From line `pos`, skips the heading lines up to the first row of `width`
@@ -183,6 +212,8 @@ ReadOutcome read_report(const std::string& text) {
             "no echo of the extreme points found");
     }
     r.program = h->program;
+    const std::string beyond = number_beyond_range(lines);
+    if (!beyond.empty()) return refuse(beyond);
     const char* name = program_name(r.program);
     const size_t results_at = find_line(lines, points_at, h->results);
     if (results_at == lines.size()) {

@@ -2,10 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/messages.hpp"
+#include "cli/output_files.hpp"
 
 namespace cli {
 namespace {
@@ -44,12 +43,6 @@ bool read_name(const DialogueTexts& texts, const char* which, std::string& name)
             return false;
     }
     return false;
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (!std::filesystem::exists(b, error)) return false;
-    return std::filesystem::equivalent(a, b, error);
 }
 
 }  // namespace

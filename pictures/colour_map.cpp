@@ -8,6 +8,8 @@
 namespace pictures {
 
 std::string colour_at(double t) {
+    // A nan share would become an index out of every range below.
+    if (std::isnan(t)) return kNoValueColour;
     t = std::clamp(t, 0.0, 1.0) * (kColourStopCount - 1);
     const int i = std::min(static_cast<int>(t), kColourStopCount - 2);
     const double f = t - i;

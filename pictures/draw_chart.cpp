@@ -2,6 +2,7 @@
 #include "pictures/draw_chart.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "pictures/svg_text.hpp"
@@ -11,17 +12,34 @@ namespace {
 
 struct Axis {
     double lo, hi, step;
+    int ticks;  // lo, lo + step, ... : never more than a few dozen
 };
 
-// Ticks on nice steps covering [lo, hi], about `target` of them.
+// a's share of the way from lo to hi, computed in halves so that a range as
+// wide as the whole double range does not overflow.
+double share(double a, double lo, double hi) { return (0.5 * a - 0.5 * lo) / (0.5 * hi - 0.5 * lo); }
+
+// Ticks on nice steps covering [lo, hi], about `target` of them, for any
+// finite lo <= hi: the ends are kept finite and the ticks are counted, so
+// that a step lost in the rounding of huge values cannot loop forever.
 Axis nice_axis(double lo, double hi, int target) {
-    if (hi - lo < 1e-12 * std::max(1.0, std::fabs(hi))) {
-        const double pad = lo == 0.0 ? 1.0 : 0.1 * std::fabs(lo);
-        lo -= pad;
-        hi += pad;
+    if (hi - lo <= 1e-12 * std::max(std::fabs(lo), std::fabs(hi)) || hi - lo < DBL_MIN) {
+        const double pad = std::max(std::fabs(lo) == 0.0 ? 1.0 : 0.1 * std::fabs(lo), DBL_MIN);
+        lo = std::max(lo - pad, -DBL_MAX);
+        hi = std::min(hi + pad, DBL_MAX);
     }
-    const double step = nice_ceil((hi - lo) / target);
-    return Axis{std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step, step};
+    const double step = nice_ceil(hi / target - lo / target);
+    double alo = std::floor(lo / step + 1e-9) * step;
+    double ahi = std::ceil(hi / step - 1e-9) * step;
+    if (!std::isfinite(alo) || alo > lo) alo = lo;
+    if (!std::isfinite(ahi) || ahi < hi) ahi = hi;
+    int ticks = 0;
+    while (ticks < 4 * target) {
+        const double v = alo + ticks * step;
+        if (!std::isfinite(v) || share(v - 0.5 * step, alo, ahi) > 1.0) break;
+        ++ticks;
+    }
+    return Axis{alo, ahi, step, std::max(ticks, 1)};
 }
 
 }  // namespace
@@ -44,13 +62,14 @@ std::string draw_chart(const Chart& chart, double x, double y, double w, double 
     const Axis ya = nice_axis(lo, hi, 5);
     const double xlo = 0.5, xhi = static_cast<double>(n) + 0.5;
     auto sx = [&](double node) { return left + (node - xlo) / (xhi - xlo) * (right - left); };
-    auto sy = [&](double v) { return bottom - (v - ya.lo) / (ya.hi - ya.lo) * (bottom - top); };
+    auto sy = [&](double v) { return bottom - share(v, ya.lo, ya.hi) * (bottom - top); };
 
     // Frame, grid and ticks.
     o += "<rect class=\"plot-area\" x=\"" + px(left) + "\" y=\"" + px(top) + "\" width=\"" + px(right - left) +
          "\" height=\"" + px(bottom - top) + "\" fill=\"#fff\" stroke=\"#444\"/>\n";
     const int yd = decimals_for(ya.step);
-    for (double v = ya.lo; v <= ya.hi + 0.5 * ya.step; v += ya.step) {
+    for (int k = 0; k < ya.ticks; ++k) {
+        const double v = ya.lo + k * ya.step;
         const double py = sy(v);
         o += "<line class=\"grid\" x1=\"" + px(left) + "\" y1=\"" + px(py) + "\" x2=\"" + px(right) + "\" y2=\"" +
              px(py) + "\" stroke=\"#ddd\"/>\n";

@@ -10,7 +10,7 @@ namespace pictures {
 
 // Fixed decimals, for coordinates and labels; never prints "-0".
 inline std::string fixed(double v, int decimals) {
-    char buf[64];
+    char buf[400];  // DBL_MAX has 309 digits before the point
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string s = buf;
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
@@ -27,21 +27,16 @@ inline std::string exact(double v) {
     return buf;
 }
 
-inline std::string xml_escape(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                // Control characters other than tab are not allowed in XML 1.0.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
-        }
-    }
-    return out;
-}
+// Text as XML character data or an attribute value: & < > " escaped, the
+// control characters XML 1.0 does not allow dropped (tab kept), and the
+// bytes made UTF-8, the files' encoding: valid UTF-8 is kept, and any other
+// byte is taken as Windows-1252, the usual encoding of such a title (a
+// byte that has no character there becomes U+FFFD).
+std::string xml_escape(const std::string& s);
+
+// Text for the inside of an XML comment: as xml_escape, and no "--" (nor a
+// '-' at the end), which would end or break the comment.
+std::string xml_comment(const std::string& s);
 
 // 1, 2 or 5 times a power of ten, the largest not above v (v > 0).
 inline double nice_floor(double v) {

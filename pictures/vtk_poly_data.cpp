@@ -17,7 +17,7 @@ std::string int_array(const std::string& name, const std::vector<std::size_t>& v
 
 std::string vtk_poly_data(const PolyData& d) {
     std::string o = "<?xml version=\"1.0\"?>\n";
-    o += "<!-- " + xml_escape(d.comment) + " -->\n";
+    o += "<!-- " + xml_comment(d.comment) + " -->\n";
     o += "<VTKFile type=\"PolyData\" version=\"1.0\" byte_order=\"LittleEndian\" header_type=\"UInt64\">\n";
     o += "<PolyData>\n";
     o += "<Piece NumberOfPoints=\"" + std::to_string(d.points.size()) + "\" NumberOfVerts=\"" +

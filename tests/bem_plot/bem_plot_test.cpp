@@ -439,7 +439,7 @@ TEST(BemPlot, CommandLine) {
         const char* name;
         std::vector<std::string> args;
         int status;
-        const char* message;
+        std::string message;
     };
     const Case refused[] = {
         {"no report", {kBemPlot}, 64, "bem_plot: no report given; try 'bem_plot --help'\n"},
@@ -448,9 +448,15 @@ TEST(BemPlot, CommandLine) {
          64,
          "bem_plot: unknown option '--png'; try 'bem_plot --help'\n"},
         {"-o without a name", {kBemPlot, dir + "/run.out", "-o"}, 64, "-o needs a file name"},
-        {"missing file", {kBemPlot, dir + "/none.out"}, 1, "cannot open"},
+        {"missing file",
+         {kBemPlot, dir + "/none.out"},
+         1,
+         "cannot open " + dir + "/none.out: No such file or directory\n"},
         {"an input file", {kBemPlot, dir + "/in.dat", "-o", dir + "/x.svg"}, 1, "no echo of the extreme points"},
-        {"unwritable output", {kBemPlot, dir + "/run.out", "-o", dir + "/no/such/dir/x.svg"}, 1, "cannot write"},
+        {"unwritable output",
+         {kBemPlot, dir + "/run.out", "-o", dir + "/no/such/dir/x.svg"},
+         1,
+         "cannot create the file"},
     };
     for (const Case& c : refused) {
         const Command r = run(c.args);
