@@ -1,10 +1,7 @@
 #include "cli/output_files.hpp"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -52,14 +49,24 @@ namespace {
 // A place that exists and is not a plain file (a device, a pipe) is written
 // in place: renaming onto it would replace it.
 bool written_in_place(const std::string& name) {
-    struct stat s {};
-    return stat(name.c_str(), &s) == 0 && !S_ISREG(s.st_mode);
+    std::error_code error;
+    const std::filesystem::file_status s = std::filesystem::status(name, error);
+    return !error && std::filesystem::exists(s) && !std::filesystem::is_regular_file(s);
 }
 
-mode_t creation_mode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666) & ~mask;
+// A scratch file beside `name`, made by this run alone ("x": it must not
+// exist yet), with the mode a new file gets.
+std::FILE* open_scratch(const std::string& name, std::string& scratch) {
+    static unsigned serial = 0;
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".part-%llx-%u", now, ++serial);
+        scratch = name + suffix;
+        std::FILE* file = std::fopen(scratch.c_str(), "wbx");
+        if (file != nullptr || errno != EEXIST) return file;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -68,25 +75,16 @@ bool open_output(const char* program, const std::string& name, OutputFile& out) 
     out = OutputFile{};
     out.name = name;
     if (written_in_place(name)) {
-        out.file = std::fopen(name.c_str(), "w");
+        out.file = std::fopen(name.c_str(), "wb");
     } else {
-        std::string pattern = name + ".XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd >= 0) {
-            fchmod(fd, creation_mode());
-            out.file = fdopen(fd, "w");
-            if (out.file == nullptr) {
-                const int reason = errno;
-                close(fd);
-                unlink(pattern.c_str());
-                errno = reason;
-            } else {
-                out.temporary = pattern;
-            }
+        std::string scratch;
+        out.file = open_scratch(name, scratch);
+        if (out.file != nullptr) {
+            out.temporary = scratch;
         } else if (errno == ENAMETOOLONG) {
             // The name leaves no room for the scratch suffix: the name itself
             // says why (or works).
-            out.file = std::fopen(name.c_str(), "w");
+            out.file = std::fopen(name.c_str(), "wb");
         }
     }
     if (out.file == nullptr) {
