@@ -10,6 +10,8 @@ namespace {
 
 bool g_quiet = false;
 bool g_console_line_open = false;
+MessageSink g_sink = nullptr;
+void* g_sink_context = nullptr;
 
 // A prompt left the terminal's line open and no typed line end closed it
 // (standard input is a pipe, or it ended): start the message on a line of
@@ -24,6 +26,12 @@ void close_console_line() {
 }
 
 void print_tagged(const char* program, const char* file_name, const char* tag, const char* format, va_list args) {
+    if (g_sink != nullptr) {
+        char text[2 * kRefusalTextSize];
+        std::vsnprintf(text, sizeof text, format, args);
+        g_sink(g_sink_context, tag[0] == 'w' ? MessageKind::warning : MessageKind::note, program, file_name, 0, text);
+        return;
+    }
     close_console_line();
     std::fprintf(stderr, "%s: %s: %s: ", program, file_name, tag);
     std::vfprintf(stderr, format, args);
@@ -44,6 +52,10 @@ Refusal refuse(int line, const char* format, ...) {
 }
 
 void print_refusal(const char* program, const char* file_name, const Refusal& refusal) {
+    if (g_sink != nullptr) {
+        g_sink(g_sink_context, MessageKind::refusal, program, file_name, refusal.line, refusal.text);
+        return;
+    }
     close_console_line();
     if (refusal.line > 0) {
         std::fprintf(stderr, "%s: %s:%d: %s\n", program, file_name, refusal.line, refusal.text);
@@ -79,6 +91,11 @@ void print_note(const char* program, const char* file_name, const char* format, 
 }
 
 void set_quiet(bool quiet) { g_quiet = quiet; }
+
+void set_message_sink(MessageSink sink, void* context) {
+    g_sink = sink;
+    g_sink_context = context;
+}
 
 void set_console_line_open(bool open) { g_console_line_open = open; }
 

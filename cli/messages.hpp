@@ -22,6 +22,16 @@ void print_note(const char* program, const char* file_name, const char* format, 
 
 void set_quiet(bool quiet);
 
+// Where refusals, warnings and notes go instead of standard error when an
+// embedding (the Python module) wants them as values: kind, the program,
+// the file, the line (0: none) and the text, formatted. Command-line errors
+// (print_error) and the quiet switch are unaffected. nullptr restores
+// standard error.
+enum class MessageKind { refusal, warning, note };
+using MessageSink = void (*)(void* context, MessageKind kind, const char* program, const char* file_name, int line,
+                             const char* text);
+void set_message_sink(MessageSink sink, void* context);
+
 // Whether the console's current line is still open after a prompt; a
 // message printed then starts on a new line when the console is a terminal.
 void set_console_line_open(bool open);
