@@ -11,6 +11,8 @@
 #                    their own folder, common/, cli/, geometry/, diagnosis/
 #   tools            bem_*/, verification/, fuzz/, bench/: libraries and
 #                    families, not one another
+#   bindings         python/, playground/: libraries, families and the
+#                    tools' stage libraries (they add no numerics)
 #   tests/           anything
 # The families and the four libraries they use include, of <...> headers,
 # only the C++ standard library's; cli/ also asks the system whether a
@@ -30,6 +32,7 @@ allowed() {  # folder -> the folders it may include from
     exact_kernels) echo "exact_kernels common cli" ;;
     potential_constant | potential_linear | elastostatics) echo "$1 common cli geometry diagnosis" ;;
     tests) echo "*" ;;
+    python | playground) echo "$1 $libraries $families bem_field bem_prepare bem_solve" ;;
     *) echo "$1 $libraries $families" ;;
   esac
 }

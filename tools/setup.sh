@@ -35,6 +35,20 @@ job_tests() {
   job_examples
   need_file /usr/include/gtest/gtest.h libgtest-dev
   need_command xmllint libxml2-utils
+  job_python
+}
+# The Python module, built for Debian's python3 whatever python3 comes first
+# on the PATH, its tests (pytest), its pictures (matplotlib) and its
+# notebook (nbconvert with the python3 kernel).
+job_python() {
+  need_file /usr/bin/python3 python3
+  need_file "/usr/include/python3*/Python.h" python3-dev
+  need_file /usr/include/pybind11/pybind11.h pybind11-dev
+  need_file /usr/lib/python3/dist-packages/numpy/__init__.py python3-numpy
+  need_file /usr/lib/python3/dist-packages/pytest/__init__.py python3-pytest
+  need_file /usr/lib/python3/dist-packages/matplotlib/__init__.py python3-matplotlib
+  need_file /usr/bin/jupyter-nbconvert jupyter-nbconvert
+  need_file /usr/lib/python3/dist-packages/ipykernel/__init__.py python3-ipykernel
 }
 job_lint() {
   need_command clang-format clang-format

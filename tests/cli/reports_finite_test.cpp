@@ -18,7 +18,8 @@ const char* const kPrograms[] = {POT_CONST_PATH, POT_MULTI_PATH, POT_LINEAR_PATH
 
 bool is_input(const fs::path& file) {
     const std::string ext = file.extension().string();
-    return ext != ".md" && ext != ".out" && ext != ".console";
+    // Documents, reports and the Python examples' scripts and notebooks.
+    return ext != ".md" && ext != ".out" && ext != ".console" && ext != ".py" && ext != ".ipynb";
 }
 
 void add_files(const fs::path& dir, std::vector<fs::path>& files) {
