@@ -4,15 +4,10 @@
 #include <numbers>
 
 #include "common/kelvin_stress_terms.hpp"
+#include "exact_kernels/gauss_rules.hpp"
 
 namespace exact_kernels {
 namespace {
-
-// Eight-point Gauss-Legendre rule on [-1, 1].
-constexpr double kPoint[8] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290, -0.1834346424956498,
-                              0.1834346424956498,  0.5255324099163290,  0.7966664774136267,  0.9602898564975363};
-constexpr double kWeight[8] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873, 0.3626837833783620,
-                               0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
 // Deep enough for a point 1e-12 element lengths away; beyond it the
 // pieces are integrated as they are.
@@ -79,15 +74,15 @@ EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1,
         }
         const double half = 0.5 * piece_len;
         const double centre = 0.5 * (piece.s0 + piece.s1);
-        for (int g = 0; g < 8; ++g) {
-            const double sigma = centre + half * kPoint[g] - xi;  // (Q - P).t
+        for (int g = 0; g < kGaussEight; ++g) {
+            const double sigma = centre + half * kGaussEightPoint[g] - xi;  // (Q - P).t
             const double vx = sigma * tx + d * nx;
             const double vy = sigma * ty + d * ny;
             const double r2 = sigma * sigma + d * d;
             const double r = std::sqrt(r2);
             const double rx = vx / r;
             const double ry = vy / r;
-            const double w = kWeight[g] * half;
+            const double w = kGaussEightWeight[g] * half;
             const double l1 = -0.5 * std::log(r2);
             const double drdn = d / r;
 

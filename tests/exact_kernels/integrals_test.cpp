@@ -4,7 +4,9 @@
 // with respect to P), at points from 1e-3 of an element length to several
 // lengths away, beside the element, over it and off its ends; and the
 // elastic element field against elastic2d's own four-point integrals far
-// from the element, where those are accurate.
+// from the element, where those are accurate. Far away, from 3 to 1e12
+// element lengths, the Laplace integrals against an evaluation in long
+// double (tests/support/accurate_integral.hpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "elastostatics/stress_integrals.hpp"
 #include "exact_kernels/elastic_integrals.hpp"
 #include "exact_kernels/laplace_integrals.hpp"
+#include "tests/support/accurate_integral.hpp"
 
 namespace {
 
@@ -106,6 +109,67 @@ TEST_P(LaplaceClosedForm, MatchesTheKernelsIntegratedByBruteForce) {
 INSTANTIATE_TEST_SUITE_P(Places, LaplaceClosedForm,
                          ::testing::Values(Place{0.5, 3.0}, Place{0.5, 0.3}, Place{0.37, 1e-3}, Place{0.9, -0.02},
                                            Place{-0.4, 0.1}, Place{1.2, 0.0}, Place{0.0, 0.05}));
+
+// The far field: P at R element lengths from the mid-point, in a direction
+// at angle phi from the tangent. Along the tangent the closed forms cancel
+// most; the accuracy asked is 1e-13 of each integral's size, L (1 + |ln R|)
+// for G, L / R for H and the derivatives of G, L / R^2 for those of H
+// (on either side of the distance where a linear element's closed forms
+// give way to the Gauss rule, both are at about 5e-14).
+struct FarPlace {
+    double lengths, phi;
+};
+
+void PrintTo(const FarPlace& p, std::ostream* os) { *os << "R/L " << p.lengths << " phi " << p.phi; }
+
+class LaplaceFarField : public ::testing::TestWithParam<FarPlace> {};
+
+TEST_P(LaplaceFarField, KeepsTheAccuracyOfADoubleAtAnyDistance) {
+    const FarPlace f = GetParam();
+    const double c = std::cos(f.phi), s = std::sin(f.phi);
+    const double px = kX1 + 0.5 * kLen * kTx + f.lengths * kLen * (c * kTx + s * kNx);
+    const double py = kY1 + 0.5 * kLen * kTy + f.lengths * kLen * (c * kTy + s * kNy);
+    // index 0: constant, 1: N1, 2: N2; quantities g, h, gx, gy, hx, hy.
+    long double ref[3][6] = {};
+    bem_test::integrate_over_element((px - kX1) * kTx + (py - kY1) * kTy, (px - kX1) * kNx + (py - kY1) * kNy, kLen,
+                                     [&](long double sq, long double w) {
+                                         const long double rx = (static_cast<long double>(kX1) - px) + sq * kTx;
+                                         const long double ry = (static_cast<long double>(kY1) - py) + sq * kTy;
+                                         const long double r2 = rx * rx + ry * ry;
+                                         const long double rn = rx * kNx + ry * kNy;
+                                         const long double vals[6] = {-0.5L * std::log(r2),
+                                                                      -rn / r2,
+                                                                      rx / r2,
+                                                                      ry / r2,
+                                                                      kNx / r2 - 2.0L * rn * rx / (r2 * r2),
+                                                                      kNy / r2 - 2.0L * rn * ry / (r2 * r2)};
+                                         const long double shape[3] = {1.0L, 1.0L - sq / kLen, sq / kLen};
+                                         for (int i = 0; i < 3; ++i)
+                                             for (int q = 0; q < 6; ++q) ref[i][q] += w * shape[i] * vals[q];
+                                     });
+    const double r = f.lengths * kLen;
+    const double scale[6] = {
+        kLen * (1.0 + std::fabs(std::log(r))), kLen / r, kLen / r, kLen / r, kLen / (r * r), kLen / (r * r)};
+    exact_kernels::LaplaceConstant k;
+    exact_kernels::laplace_constant(px, py, kX1, kY1, kTx, kTy, kLen, k);
+    exact_kernels::LaplaceLinear l;
+    exact_kernels::laplace_linear(px, py, kX1, kY1, kTx, kTy, kLen, l);
+    const double got[3][6] = {{k.g, k.h, k.gx, k.gy, k.hx, k.hy},
+                              {l.g1, l.h1, l.gx1, l.gy1, l.hx1, l.hy1},
+                              {l.g2, l.h2, l.gx2, l.gy2, l.hx2, l.hy2}};
+    for (int i = 0; i < 3; ++i) {
+        for (int q = 0; q < 6; ++q) {
+            EXPECT_NEAR(got[i][q], static_cast<double>(ref[i][q]), 1e-13 * scale[q])
+                << "shape " << i << " quantity " << q;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, LaplaceFarField,
+                         ::testing::Values(FarPlace{3.0, 0.0}, FarPlace{3.0, 1.2}, FarPlace{15.9, 0.0},
+                                           FarPlace{16.1, 0.3}, FarPlace{1e4, 0.0}, FarPlace{1e4, 2.0},
+                                           FarPlace{1e8, 0.0}, FarPlace{1e8, -1.0}, FarPlace{1e12, 0.0},
+                                           FarPlace{1e12, 1.5708}));
 
 TEST(ElasticElementField, FarFromTheElementMatchesTheProgramsFourPointIntegrals) {
     const elastostatics::Material material{80.0f, 0.25f};

@@ -1,0 +1,146 @@
+// bem_field's values run as a user runs it, against an independent
+// evaluation of the same boundary solution: the boundary values that the
+// program's own stages give, put into the boundary integral representation
+// with every element integrated in long double
+// (tests/support/accurate_integral.hpp), not by the kernels under test.
+// Far away on an exterior problem, and up to the boundary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bem_field/solve_boundary.hpp"
+#include "cli/messages.hpp"
+#include "tests/support/accurate_integral.hpp"
+#include "tests/support/program_runner.hpp"
+
+namespace {
+
+const std::string kTool = BEM_FIELD_PATH;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// u, qx, qy at P from the solved boundary, every element integrated in long
+// double: u(P) = 1/(2 pi) sum of (q G - u H), G = ln(1/r), H = -(r.n)/r^2,
+// r from P to the boundary point, n the outward normal (to the right of the
+// element), with u and q linear between the element's ends (equal ends for
+// constant elements).
+struct Accurate {
+    long double u = 0, qx = 0, qy = 0;
+};
+
+Accurate accurate_potential(const bem_field::SolvedBoundary& b, double px, double py) {
+    Accurate a;
+    for (size_t j = 0; j < b.x1.size(); ++j) {
+        const long double x1 = b.x1[j], y1 = b.y1[j];
+        const long double dx = static_cast<long double>(b.x2[j]) - x1, dy = static_cast<long double>(b.y2[j]) - y1;
+        const long double len = std::sqrt(dx * dx + dy * dy);
+        const long double tx = dx / len, ty = dy / len, nx = ty, ny = -tx;
+        const long double ox = px - x1, oy = py - y1;
+        bem_test::integrate_over_element(ox * tx + oy * ty, ox * nx + oy * ny, len, [&](long double s, long double w) {
+            const long double rx = s * tx - ox, ry = s * ty - oy;
+            const long double r2 = rx * rx + ry * ry, rn = rx * nx + ry * ny;
+            const long double t = s / len;
+            const long double u = (1 - t) * b.u_first[j] + t * b.u_second[j];
+            const long double q = (1 - t) * b.q_first[j] + t * b.q_second[j];
+            a.u += w * (q * -0.5L * std::log(r2) + u * rn / r2);
+            a.qx += w * (q * rx / r2 - u * (nx / r2 - 2 * rn * rx / (r2 * r2)));
+            a.qy += w * (q * ry / r2 - u * (ny / r2 - 2 * rn * ry / (r2 * r2)));
+        });
+    }
+    a.u /= 2 * kPi;
+    a.qx /= 2 * kPi;
+    a.qy /= 2 * kPi;
+    return a;
+}
+
+std::vector<std::vector<double>> csv_values(const std::string& text) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::vector<double> cells;
+        std::istringstream l(line);
+        std::string cell;
+        while (std::getline(l, cell, ',')) cells.push_back(std::stod(cell));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The region outside the circle r = 1 in 48 chords (length 0.13), listed
+// clockwise, with u = cos(theta) / r: the potential prescribed on half of
+// the nodes, the flux on the others.
+std::string exterior_circle(bool linear) {
+    std::string text = linear ? "Outside a circle, linear elements\n48 1\n" : "Outside a circle\n48 1\n";
+    char line[128];
+    for (int k = 0; k < 48; ++k) {
+        const double a = -2.0 * M_PI * k / 48.0;
+        std::snprintf(line, sizeof line, "%.9f %.9f\n", std::cos(a), std::sin(a));
+        text += line;
+    }
+    for (int k = 0; k < 48; ++k) {
+        const double a = -2.0 * M_PI * (k + 0.5) / 48.0, b = -2.0 * M_PI * (k + 1) / 48.0;
+        if (linear) {
+            std::snprintf(line, sizeof line, "0 %.7f  1 %.7f\n", std::cos(-2.0 * M_PI * k / 48.0), std::cos(b));
+        } else {
+            std::snprintf(line, sizeof line, "%d %.7f\n", k % 2, std::cos(a));
+        }
+        text += line;
+    }
+    return text + "2 0.5\n";
+}
+
+TEST(FarField, StaysAtTheLevelOfThreeLengthsOutToATrillion) {
+    cli::set_quiet(true);
+    for (const bool linear : {false, true}) {
+        const std::string dir = bem_test::make_work_dir();
+        const std::string program = linear ? "pot_linear" : "pot_const";
+        bem_test::write_file(dir + "/circle.dat", exterior_circle(linear));
+        bem_field::SolvedBoundary b;
+        ASSERT_EQ(
+            bem_field::solve_boundary(linear ? problem_files::Program::pot_linear : problem_files::Program::pot_const,
+                                      dir + "/circle.dat", b),
+            0);
+        const std::vector<double> distances = {3.0, 1e4, 1e8, 1e12};
+        const std::vector<double> angles = {0.3, 2.0, 4.0};
+        std::string points;
+        char line[128];
+        for (const double r : distances) {
+            for (const double a : angles) {
+                std::snprintf(line, sizeof line, "%.17g %.17g\n", r * std::cos(a), r * std::sin(a));
+                points += line;
+            }
+        }
+        bem_test::write_file(dir + "/far.txt", points);
+        const bem_test::ProgramRun run =
+            bem_test::run_command({kTool, program, "circle.dat", "--points", "far.txt", "--csv", "far.csv"}, dir);
+        ASSERT_EQ(run.exit_status, 0) << run.err;
+        const auto rows = csv_values(bem_test::read_file(dir + "/far.csv"));
+        ASSERT_EQ(rows.size(), distances.size() * angles.size());
+        // The level at 3: the CSV's nine digits of values of order 0.1.
+        double level = 0.0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            std::istringstream l(points);
+            double px = 0, py = 0;
+            for (size_t k = 0; k <= i; ++k) l >> px >> py;
+            const Accurate a = accurate_potential(b, px, py);
+            const double diff[3] = {std::fabs(rows[i][3] - static_cast<double>(a.u)),
+                                    std::fabs(rows[i][4] - static_cast<double>(a.qx)),
+                                    std::fabs(rows[i][5] - static_cast<double>(a.qy))};
+            const double worst = std::fmax(diff[0], std::fmax(diff[1], diff[2]));
+            if (i < angles.size()) {
+                level = std::fmax(level, worst);
+                EXPECT_LT(worst, 1e-9) << program;
+            } else {
+                EXPECT_LT(worst, 2.0 * std::fmax(level, 5e-10 * std::fabs(rows[i][3])))
+                    << program << " at R = " << distances[i / 3];
+            }
+        }
+    }
+}
+
+}  // namespace
