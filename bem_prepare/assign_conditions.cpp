@@ -13,19 +13,21 @@ namespace {
 using cli::Refusal;
 using problem_files::Condition;
 
-Refusal condition_at(int code, const Expression& e, Point at, Point normal, Condition& out) {
+Refusal condition_at(int code, const Expression& e, const Parameters& parameters, Point at, Point normal,
+                     Condition& out) {
     out.code = code;
-    const Refusal r = evaluate_expression(e, at, normal, out.value);
+    const Refusal r = evaluate_expression(e, parameters, at, normal, out.value);
     out.value += 0.0;  // -0 (a normal's zero component times a factor) is written as 0
     return r;
 }
 
 // t = sigma . n, both components prescribed.
-Refusal traction_from_stress(const PieceConditions& c, Point at, Point n, Condition& tx, Condition& ty) {
+Refusal traction_from_stress(const PieceConditions& c, const Parameters& parameters, Point at, Point n, Condition& tx,
+                             Condition& ty) {
     double sxx = 0.0, syy = 0.0, sxy = 0.0;
-    if (Refusal r = evaluate_expression(c.sxx, at, n, sxx); r.refused) return r;
-    if (Refusal r = evaluate_expression(c.syy, at, n, syy); r.refused) return r;
-    if (Refusal r = evaluate_expression(c.sxy, at, n, sxy); r.refused) return r;
+    if (Refusal r = evaluate_expression(c.sxx, parameters, at, n, sxx); r.refused) return r;
+    if (Refusal r = evaluate_expression(c.syy, parameters, at, n, syy); r.refused) return r;
+    if (Refusal r = evaluate_expression(c.sxy, parameters, at, n, sxy); r.refused) return r;
     tx = {1, sxx * n.x + sxy * n.y + 0.0};
     ty = {1, sxy * n.x + syy * n.y + 0.0};
     return cli::accepted();
@@ -49,14 +51,14 @@ cli::Refusal assign_conditions(const Description& d, const Layout& layout, probl
         const PieceConditions& c = layout.pieces[static_cast<std::size_t>(piece_of[k])].conditions;
         Condition first, second;
         if (d.program == Program::pot_linear) {
-            if (Refusal r = condition_at(c.first_code, c.first, e.start, e.normal, first); r.refused) return r;
-            if (Refusal r = condition_at(c.first_code, c.first, e.end, e.normal, second); r.refused) return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.start, e.normal, first); r.refused) return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.end, e.normal, second); r.refused) return r;
         } else if (d.program == Program::elastic2d && c.from_stress) {
-            if (Refusal r = traction_from_stress(c, e.mid, e.normal, first, second); r.refused) return r;
+            if (Refusal r = traction_from_stress(c, d.parameters, e.mid, e.normal, first, second); r.refused) return r;
         } else {
-            if (Refusal r = condition_at(c.first_code, c.first, e.mid, e.normal, first); r.refused) return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.mid, e.normal, first); r.refused) return r;
             if (d.program == Program::elastic2d)
-                if (Refusal r = condition_at(c.second_code, c.second, e.mid, e.normal, second); r.refused) return r;
+                if (Refusal r = condition_at(c.second_code, c.second, d.parameters, e.mid, e.normal, second); r.refused) return r;
         }
         out.conditions.push_back(first);
         if (problem_files::elastic(d.program) || d.program == Program::pot_linear) out.conditions.push_back(second);

@@ -16,6 +16,14 @@ namespace bem_prepare {
 using geometry::Point;
 using problem_files::Program;
 
+// A name of [parameters] and its value, usable in every number and
+// expression of the description.
+struct Parameter {
+    std::string name;
+    double value = 0.0;
+};
+using Parameters = std::vector<Parameter>;
+
 // An expression in x, y, nx and ny (muparser syntax), with where it stands.
 struct Expression {
     std::string text;
@@ -28,6 +36,7 @@ struct Expression {
 // direction, each a displacement (0) or a traction (1); or, with
 // `from_stress`, the traction sigma . n of the stress state.
 struct PieceConditions {
+    std::string name;  // of a named condition ([conditions.NAME]); empty otherwise
     int first_code = 0;
     Expression first;
     int second_code = 0;
@@ -36,8 +45,23 @@ struct PieceConditions {
     Expression sxx, syy, sxy;
 };
 
-enum class PieceKind { line, arc, circle, polygon, curve };
+enum class PieceKind { line, arc, circle, polygon, rectangle, curve };
 enum class Grading { none, start, end, both };
+
+// What a polygon's or a rectangle's side gives of its own: a condition,
+// element counts, grading. Unset parts come from the piece.
+struct SideDescription {
+    int side = 0;  // 1-based
+    int line = 0;  // of its table
+    bool has_conditions = false;
+    PieceConditions conditions;
+    bool has_counts = false;
+    int elements = 0;
+    double element_length = 0.0;
+    bool has_grading = false;
+    Grading grading = Grading::none;
+    double ratio = 1.5;
+};
 
 struct Piece {
     PieceKind kind = PieceKind::line;
@@ -51,11 +75,14 @@ struct Piece {
     Point centre;  // arc, circle
     double radius = 0.0;
     double start_angle = 0.0, end_angle = 0.0;  // radians; end < start runs clockwise
-    std::vector<Point> corners;                 // polygon
+    std::vector<Point> corners;                 // polygon; rectangle (its four, anticlockwise)
+    std::vector<std::string> side_names;        // polygon, rectangle: a name per side ("" none)
+    std::vector<SideDescription> sides;         // polygon, rectangle: what sides give of their own
     int elements = 0;                           // 0: from element_length (or the gmsh file)
     double element_length = 0.0;
     Grading grading = Grading::none;
     double ratio = 1.5;  // growth from one element to the next
+    bool has_conditions = true;  // false: each side gives its own
     PieceConditions conditions;
 };
 
@@ -79,6 +106,7 @@ struct InteriorGrid {
 struct InteriorDescription {
     int line = 0;  // of the [interior] table; 0 when there is none
     double margin = 0.0;
+    double relative_margin = 0.0;  // of the nearest element's length
     std::vector<Point> points;
     int points_line = 0;
     std::vector<InteriorLine> lines;
@@ -86,10 +114,12 @@ struct InteriorDescription {
 };
 
 struct Description {
+    Parameters parameters;
     Program program = Program::pot_const;
     int program_line = 0;
     std::string title;
     double shear_modulus = 0.0, poisson = 0.0;  // elastic2d
+    int material_line = 0;
     bool exterior = false;                      // the region outside the single boundary
     double neighbour_ratio = 2.0;
     std::vector<BoundaryDescription> boundaries;

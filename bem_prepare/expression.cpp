@@ -1,4 +1,4 @@
-// muparser with the variables x, y, nx, ny.
+// muparser with the variables x, y, nx, ny and the parameters as constants.
 #include "bem_prepare/expression.hpp"
 
 #include <muParser.h>
@@ -14,17 +14,21 @@ struct Variables {
     double x = 0.0, y = 0.0, nx = 0.0, ny = 0.0;
 };
 
-// Parses e into `parser` over `v`; muparser reports syntax errors on the
-// first evaluation, so that is done here too.
-bool parse(const Expression& e, mu::Parser& parser, Variables& v, std::string& error) {
+// Parses `text` into `parser` (over `v` unless null); muparser reports
+// syntax errors on the first evaluation, so that is done here too.
+bool parse(const std::string& text, const Parameters& parameters, mu::Parser& parser, Variables* v, double& value,
+           std::string& error) {
     try {
-        parser.DefineVar("x", &v.x);
-        parser.DefineVar("y", &v.y);
-        parser.DefineVar("nx", &v.nx);
-        parser.DefineVar("ny", &v.ny);
+        if (v != nullptr) {
+            parser.DefineVar("x", &v->x);
+            parser.DefineVar("y", &v->y);
+            parser.DefineVar("nx", &v->nx);
+            parser.DefineVar("ny", &v->ny);
+        }
         parser.DefineConst("pi", std::numbers::pi);
-        parser.SetExpr(e.text);
-        parser.Eval();
+        for (const Parameter& p : parameters) parser.DefineConst(p.name, p.value);
+        parser.SetExpr(text);
+        value = parser.Eval();
     } catch (const mu::Parser::exception_type& failure) {
         error = failure.GetMsg();
         return false;
@@ -32,28 +36,44 @@ bool parse(const Expression& e, mu::Parser& parser, Variables& v, std::string& e
     return true;
 }
 
+// What a refusal quotes of an expression: short enough to leave room for
+// the rest of the message.
+std::string quoted(const Expression& e) { return shortened(e.text, 120); }
+
 }  // namespace
 
-cli::Refusal check_expression(const Expression& e) {
+std::string shortened(const std::string& text, std::size_t most) {
+    if (text.size() <= most) return text;
+    const std::size_t keep = most > 5 ? most - 5 : 0;
+    return text.substr(0, keep - keep / 2) + " ... " + text.substr(text.size() - keep / 2);
+}
+
+bool evaluate_constant(const std::string& text, const Parameters& parameters, double& value, std::string& error) {
+    mu::Parser parser;
+    return parse(text, parameters, parser, nullptr, value, error);
+}
+
+cli::Refusal check_expression(const Expression& e, const Parameters& parameters) {
     mu::Parser parser;
     Variables v;
     std::string error;
-    if (!parse(e, parser, v, error))
-        return cli::refuse(e.line, "the expression \"%s\" of %s does not parse: %s", e.text.c_str(), e.key.c_str(),
-                           error.c_str());
+    double value = 0.0;
+    if (!parse(e.text, parameters, parser, &v, value, error))
+        return cli::refuse(e.line, "the expression \"%s\" of %s does not parse: %s", quoted(e).c_str(), e.key.c_str(),
+                           shortened(error, 120).c_str());
     return cli::accepted();
 }
 
-cli::Refusal evaluate_expression(const Expression& e, Point at, Point normal, double& value) {
+cli::Refusal evaluate_expression(const Expression& e, const Parameters& parameters, Point at, Point normal,
+                                 double& value) {
     mu::Parser parser;
     Variables v{at.x, at.y, normal.x, normal.y};
     std::string error;
-    if (!parse(e, parser, v, error))
-        return cli::refuse(e.line, "the expression \"%s\" of %s does not parse: %s", e.text.c_str(), e.key.c_str(),
-                           error.c_str());
-    value = parser.Eval();
+    if (!parse(e.text, parameters, parser, &v, value, error))
+        return cli::refuse(e.line, "the expression \"%s\" of %s does not parse: %s", quoted(e).c_str(), e.key.c_str(),
+                           shortened(error, 120).c_str());
     if (!std::isfinite(value))
-        return cli::refuse(e.line, "the expression \"%s\" of %s is not finite at (%.9g, %.9g): %g", e.text.c_str(),
+        return cli::refuse(e.line, "the expression \"%s\" of %s is not finite at (%.9g, %.9g): %g", quoted(e).c_str(),
                            e.key.c_str(), at.x, at.y, value);
     return cli::accepted();
 }

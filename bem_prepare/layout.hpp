@@ -3,6 +3,7 @@
 // the checks and assign_conditions work on.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "bem_prepare/description.hpp"
@@ -26,6 +27,11 @@ struct Chain {
 
 struct Layout {
     std::vector<Piece> pieces;  // polygons taken apart into their sides
+    // expand_pieces: where each boundary's pieces end in `pieces`, and the
+    // element count each piece asks for (before the neighbour rule; not
+    // rounded, so that a count beyond every limit is seen as it is).
+    std::vector<std::size_t> boundary_ends;
+    std::vector<double> asked;
     std::vector<Chain> chains;
 };
 

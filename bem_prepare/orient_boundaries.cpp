@@ -24,11 +24,20 @@ cli::Refusal orient_boundaries(const Description& d, Layout& layout) {
     const std::size_t n = chains.size();
     const std::vector<geometry::Boundary> polygons = chain_polygons(layout);
     std::vector<double> area;
+    // Areas of the boundaries scaled by one power of two, which is exact and
+    // keeps the squares of huge or tiny coordinates within range.
+    double largest = 0.0;
+    for (const geometry::Boundary& b : polygons)
+        for (const Point p : b) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y)});
+    const int shift = largest > 0.0 && std::isfinite(largest) ? -std::ilogb(largest) : 0;
     for (const Chain& c : chains) {
-        area.push_back(geometry::signed_area(polygons[area.size()]));
+        geometry::Boundary scaled = polygons[area.size()];
+        for (Point& p : scaled) p = {std::ldexp(p.x, shift), std::ldexp(p.y, shift)};
+        area.push_back(geometry::signed_area(scaled));
         double extent = 0.0;
         for (const BoundaryElement& e : c.elements)
-            extent = std::max(extent, std::hypot(e.end.x - e.start.x, e.end.y - e.start.y));
+            extent = std::max(extent, std::hypot(std::ldexp(e.end.x - e.start.x, shift),
+                                                 std::ldexp(e.end.y - e.start.y, shift)));
         if (!(std::fabs(area.back()) > 1e-12 * extent * extent))
             return cli::refuse(c.line, "boundary %d encloses no area", c.boundary);
     }

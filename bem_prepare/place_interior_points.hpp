@@ -1,7 +1,10 @@
 // place_interior_points: the interior points asked for (a list, points
 // along lines, grids) and the oriented boundaries in; the points that lie
-// in the region and farther than the margin from every element out, in the
-// order asked. A note per list, line or grid names the points dropped.
+// in the region and farther than the margin from every element (and, with
+// a relative margin, farther than that fraction of the nearest element's
+// length) out, in the order asked, with the description's line each came
+// from. A note per list, line or grid gives the count dropped and the first
+// few points dropped. Points are made one at a time, never all at once.
 #pragma once
 
 #include <vector>
@@ -11,6 +14,7 @@
 
 namespace bem_prepare {
 
-std::vector<Point> place_interior_points(const Description& d, const Layout& layout, std::vector<Note>& notes);
+std::vector<Point> place_interior_points(const Description& d, const Layout& layout, std::vector<Note>& notes,
+                                         std::vector<int>& from_line);
 
 }  // namespace bem_prepare

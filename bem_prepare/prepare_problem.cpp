@@ -3,11 +3,15 @@
 
 #include "bem_prepare/assign_conditions.hpp"
 #include "bem_prepare/check_capacity.hpp"
+#include "bem_prepare/check_counts.hpp"
 #include "bem_prepare/check_crossings.hpp"
+#include "bem_prepare/check_program_input.hpp"
 #include "bem_prepare/discretise_boundaries.hpp"
+#include "bem_prepare/expand_pieces.hpp"
 #include "bem_prepare/orient_boundaries.hpp"
 #include "bem_prepare/place_interior_points.hpp"
 #include "bem_prepare/read_description.hpp"
+#include "problem_files/input_file.hpp"
 #ifdef BEM_HAVE_GMSH
 #include "bem_prepare/read_gmsh_boundaries.hpp"
 #endif
@@ -15,24 +19,39 @@
 namespace bem_prepare {
 
 cli::Refusal prepare_problem(const std::string& text, const std::string& source_name, const std::string& folder,
-                             problem_files::ProblemDescription& problem, std::vector<Note>& notes) {
-    Description d;
+                             problem_files::ProblemDescription& problem, std::vector<Note>& notes,
+                             const PrepareOptions& options, Description& d, Layout& layout) {
     if (cli::Refusal r = read_description(text, source_name, folder, d); r.refused) return r;
-    Layout layout;
     if (d.geometry_file.empty()) {
+        if (cli::Refusal r = expand_pieces(d, layout, notes); r.refused) return r;
+        if (cli::Refusal r = check_counts(d, layout, options.program_limits); r.refused) return r;
         if (cli::Refusal r = discretise_boundaries(d, layout, notes); r.refused) return r;
     } else {
+        if (cli::Refusal r = check_counts(d, layout, options.program_limits); r.refused) return r;
 #ifdef BEM_HAVE_GMSH
         if (cli::Refusal r = read_gmsh_boundaries(d, layout); r.refused) return r;
 #else
         return cli::refuse(d.geometry_line, "this bem_prepare was built without gmsh, so it reads no geometry file");
 #endif
     }
+    if (options.program_limits)
+        if (cli::Refusal r = check_capacity(d, layout); r.refused) return r;
     if (cli::Refusal r = check_crossings(layout); r.refused) return r;
     if (cli::Refusal r = orient_boundaries(d, layout); r.refused) return r;
     if (cli::Refusal r = assign_conditions(d, layout, problem); r.refused) return r;
-    problem.interior = place_interior_points(d, layout, notes);
-    return check_capacity(d, problem);
+    std::vector<int> from_line;
+    problem.interior = place_interior_points(d, layout, notes, from_line);
+    if (!options.program_limits) return cli::accepted();
+    if (cli::Refusal r = check_interior_capacity(d, problem.interior, from_line); r.refused) return r;
+    return check_program_input(d, layout, problem, problem_files::input_file(problem));
+}
+
+cli::Refusal prepare_problem(const std::string& text, const std::string& source_name, const std::string& folder,
+                             problem_files::ProblemDescription& problem, std::vector<Note>& notes,
+                             const PrepareOptions& options) {
+    Description d;
+    Layout layout;
+    return prepare_problem(text, source_name, folder, problem, notes, options, d, layout);
 }
 
 }  // namespace bem_prepare

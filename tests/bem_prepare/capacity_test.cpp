@@ -4,6 +4,7 @@
 // bem_prepare with the program's capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,15 @@ TEST(Capacity, FullCapacityIsAcceptedAndOneMoreIsRefused) {
         bigger.replace(digits, end - digits, std::to_string(std::stoi(bigger.substr(digits, end - digits)) + 1));
         const Prepared more_elements = prepare(c.head + bigger + interior(5));
         ASSERT_TRUE(more_elements.refusal.refused);
+        // Refused from the counts, at the piece that goes past the capacity:
+        // the last one listed, as the others are full.
+        const std::string text = c.head + bigger;
+        const std::size_t last_piece = text.rfind("[[boundary.piece]]");
+        EXPECT_EQ(more_elements.refusal.line, 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(last_piece), '\n'));
         EXPECT_NE(std::string(more_elements.refusal.text)
-                      .find(" to " + std::to_string(c.elements) + " elements, the boundaries have " +
-                            std::to_string(c.elements + 1)),
+                      .find("which brings the boundaries to " + std::to_string(c.elements + 1) + "; " +
+                            problem_files::program_name(c.program) + " takes at most " + std::to_string(c.elements) +
+                            " elements"),
                   std::string::npos)
             << more_elements.refusal.text;
     }

@@ -37,7 +37,7 @@ TEST(CommandLine, StatusesAndMessages) {
 
     const bem_test::ProgramRun help = bem_prepare(dir, {"--help"});
     EXPECT_EQ(help.exit_status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: bem_prepare DESCRIPTION [-o INPUT]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: bem_prepare DESCRIPTION [-o INPUT] [--svg PICTURE]\n", 0), 0u);
     const bem_test::ProgramRun version = bem_prepare(dir, {"-V"});
     EXPECT_EQ(version.exit_status, 0);
     EXPECT_EQ(version.out.rfind("bem_prepare (bem2d) ", 0), 0u);
