@@ -3,9 +3,6 @@
 // on standard output without -o, and a picture of the prepared boundaries
 // with --svg. Exit status 0 when the file was written, 1 when the
 // description (or a file) was refused, 64 for a wrong command line.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +20,7 @@
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
+#include "cli/output_files.hpp"
 #include "problem_files/input_file.hpp"
 
 namespace {
@@ -59,60 +57,6 @@ constexpr const char* kHelp =
     "Example:\n"
     "  bem_prepare plate_hole.toml -o plate.inp --svg plate.svg\n";
 
-// Whether `output` names the file `input` (by any path, a link included).
-bool same_file(const std::string& input, const std::string& output) {
-    struct stat a {}, b {};
-    if (::stat(input.c_str(), &a) != 0 || ::stat(output.c_str(), &b) != 0) return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Writes `text` to `name` whole or not at all: into a new file beside it,
-// renamed over it once complete. False, with the message, on a failure.
-bool write_whole(const std::string& name, const std::string& text, const char* what) {
-    const std::filesystem::path target(name);
-    std::string temporary =
-        (target.parent_path().empty() ? std::string(".") : target.parent_path().string()) + "/.bem_prepare.XXXXXX";
-    std::vector<char> buffer(temporary.begin(), temporary.end());
-    buffer.push_back('\0');
-    const int fd = ::mkstemp(buffer.data());
-    if (fd < 0) {
-        cli::print_error(kProgram, "cannot create the %s \"%s\": %s", what, name.c_str(), std::strerror(errno));
-        return false;
-    }
-    temporary = buffer.data();
-    std::FILE* out = ::fdopen(fd, "wb");
-    bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    int error = errno;
-    if (out != nullptr) {
-        if (std::fflush(out) != 0 && written) {
-            written = false;
-            error = errno;
-        }
-        if (std::fclose(out) != 0 && written) {
-            written = false;
-            error = errno;
-        }
-    } else {
-        ::close(fd);
-    }
-    // The mode a new file would have had.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (written && ::chmod(temporary.c_str(), 0666 & ~mask) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (written && std::rename(temporary.c_str(), name.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        std::remove(temporary.c_str());
-        cli::print_error(kProgram, "cannot write the %s \"%s\": %s", what, name.c_str(), std::strerror(error));
-    }
-    return written;
-}
-
 int run(int argc, char** argv) {
     std::string description, output, picture;
     bool have_output = false, have_picture = false;
@@ -144,8 +88,6 @@ int run(int argc, char** argv) {
     if (description.empty()) return cli::usage_error(kProgram, "no description given");
     if (have_output && output.empty()) return cli::usage_error(kProgram, "-o needs the name of the input file to write");
     if (have_picture && picture.empty()) return cli::usage_error(kProgram, "--svg needs the name of the picture to write");
-    if (have_output && have_picture && output == picture)
-        return cli::usage_error(kProgram, "-o and --svg name the same file \"%s\"", output.c_str());
 
     std::error_code error;
     if (std::filesystem::is_directory(description, error)) {
@@ -163,14 +105,11 @@ int run(int argc, char** argv) {
         cli::print_error(kProgram, "cannot read the description \"%s\"", description.c_str());
         return cli::kExitRefused;
     }
-    // An output never replaces an input.
-    for (const auto& [name, option] : {std::pair{output, "-o"}, std::pair{picture, "--svg"}}) {
-        if (!name.empty() && same_file(description, name)) {
-            cli::print_error(kProgram, "%s \"%s\" names the description \"%s\"; give another name", option,
-                             name.c_str(), description.c_str());
-            return cli::kExitRefused;
-        }
-    }
+    // An output never replaces an input, nor another output.
+    std::vector<cli::NamedFile> outputs;
+    if (have_output) outputs.push_back({"the input file", output});
+    if (have_picture) outputs.push_back({"the picture", picture});
+    if (!cli::outputs_are_apart(kProgram, {{"the description", description}}, outputs)) return cli::kExitRefused;
 
     problem_files::ProblemDescription problem;
     std::vector<bem_prepare::Note> notes;
@@ -187,17 +126,11 @@ int run(int argc, char** argv) {
         cli::print_refusal(kProgram, description.c_str(), refusal);
         return cli::kExitRefused;
     }
-    if (!d.geometry_path.empty()) {
-        for (const auto& [name, option] : {std::pair{output, "-o"}, std::pair{picture, "--svg"}}) {
-            if (!name.empty() && same_file(d.geometry_path, name)) {
-                cli::print_error(kProgram, "%s \"%s\" names the geometry file \"%s\"; give another name", option,
-                                 name.c_str(), d.geometry_file.c_str());
-                return cli::kExitRefused;
-            }
-        }
-    }
+    if (!d.geometry_path.empty() &&
+        !cli::outputs_are_apart(kProgram, {{"the geometry file", d.geometry_path}}, outputs))
+        return cli::kExitRefused;
     const std::string file = problem_files::input_file(problem);
-    if (have_picture && !write_whole(picture, bem_prepare::draw_preview(d, layout, problem), "picture"))
+    if (have_picture && !cli::write_whole_file(kProgram, picture, bem_prepare::draw_preview(d, layout, problem)))
         return cli::kExitRefused;
     if (!have_output) {
         std::fputs(file.c_str(), stdout);
@@ -207,7 +140,7 @@ int run(int argc, char** argv) {
         }
         return cli::kExitSuccess;
     }
-    return write_whole(output, file, "input file") ? cli::kExitSuccess : cli::kExitRefused;
+    return cli::write_whole_file(kProgram, output, file) ? cli::kExitSuccess : cli::kExitRefused;
 }
 
 }  // namespace

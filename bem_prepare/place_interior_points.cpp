@@ -16,7 +16,7 @@ namespace bem_prepare {
 namespace {
 
 // Dropped points named in a note; the rest are counted.
-constexpr std::size_t kNamedDrops = 5;
+constexpr std::size_t kNamedDrops = 10;
 
 bool in_region(Point p, const Description& d, const std::vector<geometry::Boundary>& polygons) {
     for (std::size_t b = 0; b < polygons.size(); ++b) {

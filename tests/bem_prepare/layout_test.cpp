@@ -150,10 +150,11 @@ grid = { from = [0, 0], to = [2, 2], nx = 5, ny = 5 }
               "the list of interior points keeps 1 of 2 points; dropped as outside the region or within 0.2 of the "
               "boundary: (0.1, 1)");
     EXPECT_EQ(p.notes[1].line, 18);
-    // 21 dropped: the first five (the row y = 0, on the boundary) named, the rest counted.
+    // 21 dropped: the first ten named (the rows y = 0 and 0.5: the sides, and
+    // (1, 0.5) within 0.2 of the hole), the rest counted.
     EXPECT_EQ(p.notes[1].text,
               "the interior grid keeps 4 of 25 points; dropped as outside the region or within 0.2 of the boundary: "
-              "(0, 0) (0.5, 0) (1, 0) (1.5, 0) (2, 0) and 16 more");
+              "(0, 0) (0.5, 0) (1, 0) (1.5, 0) (2, 0) (0, 0.5) (1, 0.5) (2, 0.5) (0, 1) (0.5, 1) and 11 more");
 }
 
 // exterior = true: the region outside a polygon listed anticlockwise; the

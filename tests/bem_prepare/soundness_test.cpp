@@ -142,7 +142,7 @@ TEST(Soundness, EveryBadInputEndsInARefusalWithNothingWritten) {
         {"a directory as the description", "", "/ -o d.dat", 0,
          "bem_prepare: cannot read the description \"/\": it is a directory\n"},
         {"-o naming the description", pot + square, "d.toml -o ./d.toml", 0,
-         "bem_prepare: -o \"./d.toml\" names the description \"d.toml\"; give another name\n"},
+         "bem_prepare: the input file \"./d.toml\" is the description \"d.toml\"; give another name for the output\n"},
         {"a full standard output", pot + square, "d.toml > /dev/full", 0,
          "bem_prepare: cannot write the input file to standard output: No space left on device\n"},
         {"1/x on a side from -1 to 1 in 3 elements: the middle mid-point is 0",
