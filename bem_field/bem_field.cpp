@@ -6,13 +6,16 @@
 // Exit status: 0 done; 1 refused (the input, a points file, or an output
 // that cannot be written); 2 singular system (nothing written); 64 a wrong
 // command line.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "bem_field/check_memory.hpp"
 #include "bem_field/command_line.hpp"
 #include "bem_field/evaluate_field.hpp"
 #include "bem_field/grid_spec.hpp"
@@ -26,6 +29,7 @@
 #include "cli/command_line.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
+#include "cli/output_files.hpp"
 
 namespace {
 
@@ -75,46 +79,72 @@ constexpr const char* kHelp =
     "Example:\n"
     "  bem_field pot_multi annulus.dat --grid 200 200 -o annulus.svg --totals\n";
 
-bool read_file(const std::string& name, std::string& text) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
-bool write_file(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        cli::print_error(kProgram, "cannot write the file \"%s\"", name.c_str());
-        return false;
-    }
-    return true;
-}
-
 // The input's title line, for the map.
 std::string title_of(const std::string& input) {
-    std::string text;
-    if (!read_file(input, text)) return input;
-    std::string line = text.substr(0, text.find('\n'));
+    std::FILE* in = std::fopen(input.c_str(), "rb");
+    if (in == nullptr) return input;
+    std::string line;
+    for (int c = std::getc(in); c != EOF && c != '\n' && line.size() < 4096; c = std::getc(in)) {
+        line += static_cast<char>(c);
+    }
+    std::fclose(in);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line.empty() ? input : line;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Options o = parse_command_line(argc, argv);
-    if (o.help) return cli::print_help(kProgram, kHelp);
-    if (o.version) {
-        cli::print_version(kProgram);
-        return cli::kExitSuccess;
+// The points of a points file; false, with the message, when refused.
+bool read_points_file(const std::string& name, PointSet& points) {
+    std::FILE* in = std::fopen(name.c_str(), "rb");
+    if (in == nullptr) {
+        cli::print_error(kProgram, "cannot open the points file \"%s\": %s", name.c_str(), std::strerror(errno));
+        return false;
     }
-    if (!o.error.empty()) return cli::usage_error(kProgram, "%s", o.error.c_str());
-    cli::set_quiet(o.quiet);
+    const cli::Refusal r = read_points(in, points);
+    std::fclose(in);
+    if (r.refused) cli::print_refusal(kProgram, name.c_str(), r);
+    return !r.refused;
+}
+
+// The CSV to standard output or to its file, whole or not at all.
+bool write_csv_output(const std::string& name, Family family, const PointSet& points, const FieldValues& field) {
+    if (name == "-") {
+        const bool written = write_csv(stdout, family, points, field);
+        return cli::standard_output_written(kProgram) && written;
+    }
+    cli::OutputFile out;
+    if (!cli::open_output(kProgram, name, out)) return false;
+    write_csv(out.file, family, points, field);
+    return cli::close_output(kProgram, out, true);
+}
+
+int run(const Options& o) {
+    // Nothing is read or written before the outputs are known to be apart
+    // from the inputs and from one another.
+    std::vector<cli::NamedFile> inputs = {{"the input file", o.input}};
+    if (o.source == PointSource::file) inputs.push_back({"the points file", o.points_file});
+    std::vector<cli::NamedFile> outputs;
+    if (!o.csv.empty() && o.csv != "-") outputs.push_back({"the CSV file", o.csv});
+    if (!o.svg.empty()) outputs.push_back({"the map", o.svg});
+    if (!o.vtk.empty()) outputs.push_back({"the VTK file", o.vtk});
+    if (!cli::outputs_are_apart(kProgram, inputs, outputs)) return cli::kExitRefused;
+
+    // The points that are counted on the command line are checked against
+    // the memory before anything is computed.
+    const Family family = family_of(o.program);
+    const std::size_t counted = o.source == PointSource::line ? static_cast<std::size_t>(o.count)
+                                : o.source == PointSource::grid
+                                    ? static_cast<std::size_t>(o.nx) * static_cast<std::size_t>(o.ny)
+                                    : 0;
+    if (counted > 0) {
+        const unsigned hardware = std::thread::hardware_concurrency();
+        const int threads = o.threads > 0 ? o.threads : static_cast<int>(hardware > 0 ? hardware : 1);
+        const cli::Refusal r =
+            check_memory(counted, family, OutputsAsked{!o.svg.empty(), !o.vtk.empty()}, threads, memory_available());
+        if (r.refused) {
+            cli::print_error(kProgram, "%s", r.text);
+            return cli::kExitRefused;
+        }
+    }
 
     SolvedBoundary boundary;
     const int status = solve_boundary(o.program, o.input, boundary);
@@ -123,17 +153,7 @@ int main(int argc, char** argv) {
     PointSet points;
     GridSpec grid;
     if (o.source == PointSource::file) {
-        std::string text;
-        if (!read_file(o.points_file, text)) {
-            cli::print_error(kProgram, "cannot open the points file \"%s\": %s", o.points_file.c_str(),
-                             std::strerror(errno));
-            return cli::kExitRefused;
-        }
-        const cli::Refusal r = read_points(text, points);
-        if (r.refused) {
-            cli::print_refusal(kProgram, o.points_file.c_str(), r);
-            return cli::kExitRefused;
-        }
+        if (!read_points_file(o.points_file, points)) return cli::kExitRefused;
     } else if (o.source == PointSource::line) {
         line_points(o.line[0], o.line[1], o.line[2], o.line[3], o.count, points);
     } else if (o.source == PointSource::grid) {
@@ -148,29 +168,53 @@ int main(int argc, char** argv) {
     }
 
     if (o.source != PointSource::none) {
-        const FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
-        if (!o.csv.empty()) {
-            std::FILE* out = o.csv == "-" ? stdout : std::fopen(o.csv.c_str(), "w");
-            if (out == nullptr) {
-                cli::print_error(kProgram, "cannot create the file \"%s\": %s", o.csv.c_str(), std::strerror(errno));
-                return cli::kExitRefused;
-            }
-            bool ok = write_csv(out, boundary.family, points, field);
-            if (out != stdout) ok = std::fclose(out) == 0 && ok;
-            if (!ok) {
-                cli::print_error(kProgram, "cannot write the file \"%s\"", o.csv.c_str());
-                return cli::kExitRefused;
-            }
+        const auto [xmin, xmax] = std::minmax_element(boundary.x1.begin(), boundary.x1.end());
+        const auto [ymin, ymax] = std::minmax_element(boundary.y1.begin(), boundary.y1.end());
+        const cli::Refusal far = check_point_range(*xmin, *ymin, *xmax, *ymax, points);
+        if (far.refused) {
+            const std::string where = o.source == PointSource::file   ? o.points_file
+                                      : o.source == PointSource::line ? std::string("--line")
+                                                                      : std::string("--grid");
+            cli::print_refusal(kProgram, where.c_str(), far);
+            return cli::kExitRefused;
         }
+        const FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
+        if (!o.csv.empty() && !write_csv_output(o.csv, boundary.family, points, field)) return cli::kExitRefused;
         if (!o.svg.empty()) {
             const int q = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
                                              : quantity_index(boundary.family, o.quantity);
-            if (!write_file(o.svg, write_field_svg(boundary, grid, field, q, title_of(o.input)))) {
+            if (!cli::write_whole_file(kProgram, o.svg, write_field_svg(boundary, grid, field, q, title_of(o.input)))) {
                 return cli::kExitRefused;
             }
         }
-        if (!o.vtk.empty() && !write_file(o.vtk, write_vti(boundary.family, grid, field))) return cli::kExitRefused;
+        if (!o.vtk.empty() && !cli::write_whole_file(kProgram, o.vtk, write_vti(boundary.family, grid, field))) {
+            return cli::kExitRefused;
+        }
     }
-    if (o.totals) write_totals(stdout, boundary, totals(boundary));
+    if (o.totals) {
+        write_totals(stdout, boundary, totals(boundary));
+        if (!cli::standard_output_written(kProgram)) return cli::kExitRefused;
+    }
     return cli::kExitSuccess;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parse_command_line(argc, argv);
+    if (o.help) return cli::print_help(kProgram, kHelp);
+    if (o.version) {
+        cli::print_version(kProgram);
+        return cli::kExitSuccess;
+    }
+    if (!o.error.empty()) return cli::usage_error(kProgram, "%s", o.error.c_str());
+    cli::set_quiet(o.quiet);
+    try {
+        return run(o);
+    } catch (const std::bad_alloc&) {
+        // A points file of more points than memory holds, or memory taken
+        // by others meanwhile: a refusal, never a signal.
+        cli::print_error(kProgram, "out of memory: the points asked for need more than this run may use");
+        return cli::kExitRefused;
+    }
 }

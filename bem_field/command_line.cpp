@@ -1,7 +1,9 @@
 #include "bem_field/command_line.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,6 +44,23 @@ std::string text(const char* format, const char* a, const char* b = "") {
     char buf[512];
     std::snprintf(buf, sizeof buf, format, a, b);
     return buf;
+}
+
+// A span whose length leaves the double range (-1e308 to 1e308) would
+// make every point between its ends inf or nan.
+bool span_overflows(const char* option, double from, double to, std::string& error) {
+    if (std::isfinite(to - from)) return false;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s: the span from %g to %g is longer than the largest number", option, from, to);
+    error = buf;
+    return true;
+}
+
+bool ends_with_svg(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".svg";
 }
 
 }  // namespace
@@ -85,6 +104,10 @@ Options parse_command_line(int argc, char** argv) {
                     return o;
                 }
             }
+            if (span_overflows("--line", o.line[0], o.line[2], o.error) ||
+                span_overflows("--line", o.line[1], o.line[3], o.error)) {
+                return o;
+            }
             ++i;
             if (!to_count(argv[i], 2, 100000000, o.count)) {
                 o.error = text("--line: expected the number of points, an integer from 2 to 100000000, found \"%s\"",
@@ -112,6 +135,10 @@ Options parse_command_line(int argc, char** argv) {
             }
             if (!(o.box[0] < o.box[2] && o.box[1] < o.box[3])) {
                 o.error = "--box: expected XMIN < XMAX and YMIN < YMAX";
+                return o;
+            }
+            if (span_overflows("--box", o.box[0], o.box[2], o.error) ||
+                span_overflows("--box", o.box[1], o.box[3], o.error)) {
                 return o;
             }
             box_given = true;
@@ -163,6 +190,8 @@ Options parse_command_line(int argc, char** argv) {
         o.error = "--csv needs points: --points, --line or --grid";
     } else if (o.source == PointSource::none && !o.totals) {
         o.error = "nothing to do: give points and an output, or --totals";
+    } else if (!o.svg.empty() && !ends_with_svg(o.svg)) {
+        o.error = text("-o: the map is written as SVG; give a name ending in .svg, found \"%s\"", o.svg.c_str());
     } else if (!o.quantity.empty() && quantity_index(family_of(o.program), o.quantity) < 0) {
         o.error = text("unknown quantity \"%s\" for %s", o.quantity.c_str(), problem_files::program_name(o.program));
     }
