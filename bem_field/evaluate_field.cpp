@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "bem_field/boundary_values.hpp"
+#include "bem_field/boundary_limit.hpp"
 #include "bem_field/potential_point.hpp"
 
 namespace bem_field {
@@ -61,7 +61,7 @@ FieldValues evaluate_field(const SolvedBoundary& b, const std::vector<double>& x
                 if (c.kind == PointKind::inside) {
                     evaluate_point(b, table, material, x[p], y[p], out);
                 } else if (c.kind == PointKind::on_boundary) {
-                    boundary_values(b, table, c.element, c.position, out);
+                    boundary_limit(b, table, material, c.element, c.position, out);
                 }
             }
         }

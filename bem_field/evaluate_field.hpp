@@ -2,7 +2,7 @@
 // then, in the region, the boundary integral representation summed over
 // every element with the accurate integrals (closed form for the potential
 // programs, adaptive quadrature for elastic2d); on the boundary, the
-// boundary values; outside, NaN.
+// limit of the values inside (boundary_limit); outside, NaN.
 //
 // The points are shared out among `threads` worker threads (0: one per
 // hardware thread) in chunks taken in turn, since a point near the boundary

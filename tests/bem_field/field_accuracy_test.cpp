@@ -20,6 +20,7 @@
 namespace {
 
 const std::string kTool = BEM_FIELD_PATH;
+const std::string kExamples = BEM_EXAMPLES_DIR;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // u, qx, qy at P from the solved boundary, every element integrated in long
@@ -138,6 +139,89 @@ TEST(FarField, StaysAtTheLevelOfThreeLengthsOutToATrillion) {
             } else {
                 EXPECT_LT(worst, 2.0 * std::fmax(level, 5e-10 * std::fabs(rows[i][3])))
                     << program << " at R = " << distances[i / 3];
+            }
+        }
+    }
+}
+
+// On the boundary: along the inward normal at every element's mid-point,
+// and along the bisector of the two normals at every element's first end,
+// the values at 1e-4 and 1e-5 element lengths and on the boundary itself.
+// The one on the boundary continues the two inside: it differs from the
+// one at 1e-5 by no more than the trend between 1e-4 and 1e-5 allows
+// (a ninth of it for a linear trend; 0.14 for d ln d at an element end),
+// plus the CSV's rounding. At an element end of elastic2d, where the
+// displacement has no limit, the mean of the two node values.
+TEST(OnTheBoundary, TheValueIsTheLimitOfTheValuesInside) {
+    cli::set_quiet(true);
+    struct Case {
+        std::string program, file;
+        problem_files::Program id;
+        std::vector<size_t> columns;  // u, or ux and uy
+    };
+    const std::vector<Case> cases = {
+        {"pot_multi", "pot_multi/annulus.dat", problem_files::Program::pot_multi, {3}},
+        {"pot_multi", "pot_multi/two_pipes.dat", problem_files::Program::pot_multi, {3}},
+        {"pot_const", "pot_const/l_bracket.dat", problem_files::Program::pot_const, {3}},
+        {"pot_linear", "pot_linear/corner_mixed.dat", problem_files::Program::pot_linear, {3}},
+        {"elastic2d", "elastic2d/thick_tube.inp", problem_files::Program::elastic2d, {3, 4}},
+    };
+    const double depths[3] = {1e-4, 1e-5, 0.0};
+    for (const Case& c : cases) {
+        bem_field::SolvedBoundary b;
+        ASSERT_EQ(bem_field::solve_boundary(c.id, kExamples + "/" + c.file, b), 0) << c.file;
+        const size_t n = b.x1.size();
+        std::vector<double> nx(n), ny(n), len(n);
+        for (size_t j = 0; j < n; ++j) {
+            len[j] = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
+            nx[j] = (b.y2[j] - b.y1[j]) / len[j];
+            ny[j] = -(b.x2[j] - b.x1[j]) / len[j];
+        }
+        std::string points;
+        char line[128];
+        const auto add = [&](double x, double y, double mx, double my, double l) {
+            for (const double d : depths) {
+                std::snprintf(line, sizeof line, "%.17g %.17g\n", x - d * l * mx, y - d * l * my);
+                points += line;
+            }
+        };
+        for (size_t j = 0; j < n; ++j) {
+            add(0.5 * (b.x1[j] + b.x2[j]), 0.5 * (b.y1[j] + b.y2[j]), nx[j], ny[j], len[j]);
+            // The element before j on its boundary: the one that ends at j's first point.
+            size_t p = j;
+            for (size_t k = 0; k < n; ++k) {
+                if (b.boundary[k] == b.boundary[j] && b.x2[k] == b.x1[j] && b.y2[k] == b.y1[j]) p = k;
+            }
+            const double mx = nx[j] + nx[p], my = ny[j] + ny[p], m = std::hypot(mx, my);
+            add(b.x1[j], b.y1[j], mx / m, my / m, std::fmin(len[j], len[p]));
+        }
+        const std::string dir = bem_test::make_work_dir();
+        bem_test::write_file(dir + "/probes.txt", points);
+        const bem_test::ProgramRun run = bem_test::run_command(
+            {kTool, c.program, kExamples + "/" + c.file, "--points", "probes.txt", "--csv", "probes.csv", "-q"}, dir);
+        ASSERT_EQ(run.exit_status, 0) << run.err;
+        const auto rows = csv_values(bem_test::read_file(dir + "/probes.csv"));
+        ASSERT_EQ(rows.size(), 6 * n);
+        for (size_t i = 0; i < rows.size(); i += 3) {
+            const bool end = i % 6 != 0;
+            for (const size_t col : c.columns) {
+                const double far = rows[i][col], near = rows[i + 1][col], on = rows[i + 2][col];
+                const double rounding = 2e-9 * (std::fabs(near) + std::fabs(far));
+                if (end && c.program == "elastic2d") {
+                    // No limit there (the displacement grows like ln(1/d)):
+                    // the mean of the two node values.
+                    const size_t j = i / 6;
+                    size_t p = j;
+                    for (size_t k = 0; k < n; ++k) {
+                        if (b.boundary[k] == b.boundary[j] && b.x2[k] == b.x1[j] && b.y2[k] == b.y1[j]) p = k;
+                    }
+                    const std::vector<double>& node = col == 3 ? b.ux : b.uy;
+                    EXPECT_NEAR(on, 0.5 * (node[j] + node[p]), rounding + 1e-12) << c.file << " end " << j + 1;
+                    continue;
+                }
+                EXPECT_LE(std::fabs(on - near), 0.2 * std::fabs(far - near) + rounding)
+                    << c.file << (end ? " end" : " mid-point") << " of element " << i / 6 + 1 << ": at 1e-4 " << far
+                    << ", at 1e-5 " << near << ", on the boundary " << on;
             }
         }
     }
