@@ -56,7 +56,9 @@ std::string draw_preview(const Description& d, const Layout& layout, const probl
         for (const BoundaryElement& be : c.elements) {
             if (k >= elements.size()) break;
             const geometry::Element& e = elements[k++];
-            pictures::OutlineStyle s = style_of(layout.pieces[static_cast<std::size_t>(be.piece)].conditions, d.program);
+            const Piece& piece = layout.pieces[static_cast<std::size_t>(be.piece)];
+            pictures::OutlineStyle s = style_of(piece.conditions, d.program);
+            if (piece.kind == PieceKind::curve) s.label = shortened(piece.name, 30) + ": " + s.label;
             int index = -1;
             for (std::size_t i = 0; i < o.styles.size(); ++i)
                 if (o.styles[i].label == s.label && o.styles[i].dash == s.dash) index = static_cast<int>(i);

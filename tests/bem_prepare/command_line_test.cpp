@@ -85,4 +85,42 @@ TEST(CommandLine, StatusesAndMessages) {
     EXPECT_EQ(bem_test::read_file(dir + "/tri.dat"), to_stdout.out);
 }
 
+// --svg: the picture beside the file, one dot per element end and one
+// normal per element (the thin triangle has 2 + 1 + 3 elements), the
+// conditions in the legend; never over the description or the other output.
+TEST(CommandLine, PreviewPicture) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/tri.toml", kTriangle);
+    const bem_test::ProgramRun r = bem_prepare(dir, {"tri.toml", "-o", "tri.dat", "--svg", "tri.svg"});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    const std::string svg = bem_test::read_file(dir + "/tri.svg");
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    const auto count = [&](const std::string& what, const std::string& in) {
+        std::size_t n = 0;
+        for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+        return n;
+    };
+    const auto group = [&](const std::string& name) {
+        const std::size_t start = svg.find("<g class=\"" + name + "\"");
+        return start == std::string::npos ? std::string() : svg.substr(start, svg.find("</g>", start) - start);
+    };
+    EXPECT_EQ(count("<circle ", group("element-ends")), 6u);
+    EXPECT_EQ(count("<path ", group("normals")), 6u);
+    EXPECT_EQ(count("<line ", group("elements")), 6u);
+    EXPECT_NE(group("legend").find(">u = x</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Thin triangle</text>"), std::string::npos);
+
+    const bem_test::ProgramRun same = bem_prepare(dir, {"tri.toml", "-o", "x.dat", "--svg", "./x.dat"});
+    EXPECT_EQ(same.exit_status, 1);
+    EXPECT_EQ(same.err, "bem_prepare: the input file \"x.dat\" and the picture \"./x.dat\" are one file; give each "
+                        "output a name of its own\n");
+    const bem_test::ProgramRun over = bem_prepare(dir, {"tri.toml", "--svg", "tri.toml"});
+    EXPECT_EQ(over.exit_status, 1);
+    EXPECT_EQ(over.err, "bem_prepare: the picture \"tri.toml\" is the description \"tri.toml\"; give another name "
+                        "for the output\n");
+    EXPECT_EQ(bem_test::read_file(dir + "/tri.toml"), kTriangle);
+    EXPECT_FALSE(bem_test::file_exists(dir + "/x.dat"));
+}
+
 }  // namespace
