@@ -1,6 +1,6 @@
 # bem_install_program(TARGET "one-line description"): the program is built
 # into BUILD/bin/ beside the others and installed to bin/, and its man page, made at build time by help2man from the
-# program's own --help and --version texts, to share/man/man1/.
+# program's own --help and --version texts and compressed, to share/man/man1/.
 find_program(BEM_HELP2MAN help2man)
 if(NOT BEM_HELP2MAN)
   message(STATUS "help2man not found: no man pages (tools/setup.sh installs it)")
@@ -14,16 +14,26 @@ function(bem_install_program target description)
   if(NOT BEM_HELP2MAN OR BEM_FUZZ)
     return()
   endif()
+  # cmake/man/TARGET.h2m adds what --help does not say: the files read and
+  # written, SEE ALSO.
+  set(include ${PROJECT_SOURCE_DIR}/cmake/man/${target}.h2m)
+  set(include_option)
+  set(include_file)
+  if(EXISTS ${include})
+    set(include_option --include=${include})
+    set(include_file ${include})
+  endif()
   set(page ${PROJECT_BINARY_DIR}/man/${target}.1)
   add_custom_command(
-    OUTPUT ${page}
+    OUTPUT ${page}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
     COMMAND ${BEM_HELP2MAN} --no-info --section=1 --source=bem2d "--name=${description}"
-            --output=${page} $<TARGET_FILE:${target}>
-    DEPENDS ${target}
+            ${include_option} --output=${page} $<TARGET_FILE:${target}>
+    COMMAND gzip -9nf ${page}
+    DEPENDS ${target} ${include_file}
     COMMENT "Man page of ${target}"
     VERBATIM)
-  add_custom_target(${target}_man_page DEPENDS ${page})
+  add_custom_target(${target}_man_page DEPENDS ${page}.gz)
   add_dependencies(bem_man_pages ${target}_man_page)
-  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

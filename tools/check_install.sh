@@ -40,7 +40,13 @@ done
 (cd "$scratch" && "$prefix/bin/pot_const" "$docs/examples/pot_const/plate.dat" plate.out) >"$scratch/step.log" 2>&1 ||
   fail "the installed pot_const refused the installed example plate.dat"
 grep -q "Interior Points" "$scratch/plate.out" || fail "the installed pot_const wrote no report"
-echo "install: programs, man pages and examples in place; pot_const ran on an installed example"
+for page in bem2d-input bem_prepare; do
+  MANWIDTH=80 man -l "$prefix/share/man/man5/$page.5.gz" 2>/dev/null | grep -q "SEE ALSO" ||
+    fail "the section-5 page $page(5) is not installed or does not render"
+done
+step "checking that every link of the installed documents names an installed file" \
+  tools/check_doc_links.sh "$docs"
+echo "install: programs, man pages, documents and examples in place; pot_const ran on an installed example"
 
 step "configuring the release build" cmake --preset release
 step "building the release build" cmake --build --preset release
@@ -55,6 +61,11 @@ done
 (cd "$scratch" && "$scratch/deb/usr/bin/elastic2d" "$scratch/deb/usr/share/doc/bem2d/examples/elastic2d/thick_tube.inp" \
   tube.out) >"$scratch/step.log" 2>&1 || fail "elastic2d from the package refused the packaged example thick_tube.inp"
 grep -q "Results" "$scratch/tube.out" || fail "elastic2d from the package wrote no report"
+for deb in "${debs[@]}"; do
+  # Errors and warnings fail; the informational tags are explained in cmake/README.md.
+  step "lintian on $(basename "$deb") (errors and warnings)" lintian --pedantic --fail-on error,warning "$deb"
+  echo "package: $(basename "$deb"): lintian reports no error and no warning"
+done
 for deb in "${debs[@]}"; do
   echo "package: $(basename "$deb"), depends on: $(dpkg-deb -f "$deb" Depends)"
 done
