@@ -90,12 +90,41 @@ if(BEM_AWK AND NOT BEM_FUZZ)
     "take=## Geometry from gmsh" bem_prepare/README.md)
 endif()
 
+# One package a component: bem2d, the programs, tools and documents (the
+# default component), and python3-bem2d, the Python module, so that the
+# programs install without Python and numpy.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME bem2d)
+if(TARGET _bem2d_core)
+  execute_process(COMMAND ${BEM_PYTHON} -c "import sys; print('%d.%d' % sys.version_info[:2])"
+                  OUTPUT_VARIABLE bem_python_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" bem_python_minor "${bem_python_version}")
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\1" bem_python_major "${bem_python_version}")
+  math(EXPR bem_python_minor_next "${bem_python_minor} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-bem2d)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The compiled core is built for one Python version; numpy is imported.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${bem_python_version}~), python3 (<< ${bem_python_major}.${bem_python_minor_next}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "two-dimensional boundary element programs: Python module
+The suite's problems, solutions and fields in Python (module bem2d): problems
+from descriptions and input files, solved by the programs' own stages, and the
+field anywhere in the region, as numpy arrays.")
+  bem_package_documents(python python3-bem2d)
+endif()
+
 set(CPACK_PACKAGE_NAME bem2d)
 set(CPACK_PACKAGE_VENDOR "bem2d developers")
 set(CPACK_PACKAGE_CONTACT "${BEM_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-dimensional boundary element programs")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Console programs that solve Laplace's equation with constant or linear boundary
+# Each package's description: the synopsis on its first line. CPack puts
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY in front of every description unless it
+# is CPack's own default, hence that default.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION
+    "two-dimensional boundary element programs
+Console programs that solve Laplace's equation with constant or linear boundary
 elements and plane-strain elastostatics with constant elements, with tools that
 write their input files from a description of the shape, evaluate their
 solutions anywhere in the region and draw their results.")
