@@ -4,7 +4,7 @@
 # The documents and every file they link to (tools/check_doc_links.sh checks
 # the installed ones).
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(folder potential_linear elastostatics bem_plot bem_prepare bem_field verification bench)
+foreach(folder potential_linear elastostatics bem_plot bem_prepare bem_field verification bench python)
   install(FILES ${folder}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/${folder})
 endforeach()
 install(FILES verification/RESULTS.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/verification)
