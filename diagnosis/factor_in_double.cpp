@@ -5,8 +5,14 @@
 namespace diagnosis {
 
 // The update of the rows below the pivot is nearly all of the work: a
-// vector form of the target picked at start-up does it.
-__attribute__((target_clones("avx2", "default"))) bool factor_in_double(ConditionWorkspace& cw) {
+// vector form of the target picked at start-up does it (on x86-64; other
+// targets, WebAssembly among them, have one form).
+#if defined(__x86_64__)
+#define FACTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define FACTOR_CLONES
+#endif
+FACTOR_CLONES bool factor_in_double(ConditionWorkspace& cw) {
     const int n = cw.order;
     cw.factored = false;
     if (!std::isfinite(cw.norm1)) return false;
