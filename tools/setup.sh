@@ -11,6 +11,11 @@
 set -euo pipefail
 
 missing=()
+after=()  # what a job runs once its packages are in
+run_after() {
+  local step
+  for step in ${after[@]+"${after[@]}"}; do "$(dirname "$0")/../$step"; done
+}
 need_command() {  # command package
   command -v "$1" >/dev/null 2>&1 || missing+=("$2")
 }
@@ -69,6 +74,18 @@ job_fuzz() {
   need_command clang++ clang
   need_file "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" libclang-rt-14-dev
 }
+# The playground's page and browser tests: Debian's Emscripten and Chromium,
+# node and npm; then muparser's source package and the npm packages, which
+# playground/fetch_sources.sh fetches once the packages are in.
+job_playground() {
+  job_examples
+  need_command emcmake emscripten
+  need_command chromium chromium
+  need_command node nodejs
+  need_command npm npm
+  need_command dpkg-source dpkg-dev
+  after+=(playground/fetch_sources.sh)
+}
 job_bench() {
   job_examples
   need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
@@ -99,7 +116,10 @@ for job in "${jobs[@]}"; do
   esac
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  run_after
+  exit 0
+fi
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
@@ -121,3 +141,4 @@ fi
 count=$(sed -n 's/.* \([0-9]*\) newly installed.*/\1/p' "$log" | head -n 1)
 download=$(sed -n 's/^Need to get \([0-9.,]* [kMG]*B\).*/, \1 downloaded/p' "$log" | head -n 1)
 echo "setup.sh: installed ${missing[*]} for ${jobs[*]} (${count:-0} packages with their dependencies$download)"
+run_after

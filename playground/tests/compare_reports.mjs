@@ -1,5 +1,5 @@
 // Whether two reports differ only in the last printed digit of some numbers:
-// the same lines and words, and where a word differs both are numbers of
+// the same lines and words (between blanks or commas), and where a word differs both are numbers of
 // the same form whose digits, read as one integer, differ by one.
 function digits(word) {
   const m = /^(-?)(\d*)\.?(\d*)((?:[eE][-+]?\d+)?)$/.exec(word);
@@ -23,8 +23,8 @@ export function lastDigitOnly(page, native) {
   if (a.length !== b.length) return false;
   for (let i = 0; i < a.length; i += 1) {
     if (a[i] === b[i]) continue;
-    const wa = a[i].split(/(\s+)/);
-    const wb = b[i].split(/(\s+)/);
+    const wa = a[i].split(/([\s,]+)/);
+    const wb = b[i].split(/([\s,]+)/);
     if (wa.length !== wb.length) return false;
     for (let j = 0; j < wa.length; j += 1) {
       if (wa[j] !== wb[j] && !lastDigitWord(wa[j], wb[j])) return false;
