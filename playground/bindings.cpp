@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "bem_field/totals.hpp"
 #include "bem_field/write_csv.hpp"
 #include "bem_field/write_field_svg.hpp"
+#include "bem_prepare/draw_preview.hpp"
 #include "bem_prepare/prepare_problem.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
@@ -87,51 +90,14 @@ bool program_of(const std::string& name, problem_files::Program& program) {
     return false;
 }
 
-val point(const geometry::Point& p) {
-    val a = val::array();
-    a.call<void>("push", p.x);
-    a.call<void>("push", p.y);
-    return a;
-}
-
-// What the preview draws: the elements with their normals and the
-// conditions in the programs' order, as bem_prepare wrote them.
-val boundary_of(const problem_files::ProblemDescription& problem) {
-    val elements = val::array();
-    for (const geometry::Element& e : geometry::elements_of(problem.boundaries)) {
-        val v = val::object();
-        v.set("boundary", e.boundary);
-        v.set("start", point(e.start));
-        v.set("end", point(e.end));
-        v.set("mid", point(e.mid));
-        v.set("normal", point(e.normal));
-        v.set("length", e.length);
-        elements.call<void>("push", v);
-    }
-    val conditions = val::array();
-    for (const problem_files::Condition& c : problem.conditions) {
-        val v = val::object();
-        v.set("code", c.code);
-        v.set("value", c.value);
-        conditions.call<void>("push", v);
-    }
-    val interior = val::array();
-    for (const geometry::Point& p : problem.interior) interior.call<void>("push", point(p));
-    val b = val::object();
-    b.set("elements", elements);
-    b.set("conditions", conditions);
-    b.set("interior", interior);
-    return b;
-}
-
-// bem_prepare DESCRIPTION -o INPUT, the description given as text and named
-// `name` in the messages.
-val prepare(const std::string& text, const std::string& name) {
-    val result = val::object();
-    catch_consoles();
+// bem_prepare DESCRIPTION -o INPUT --svg PREVIEW, the description given as
+// text and named `name` in the messages.
+void prepare_described(const std::string& text, const std::string& name, val& result) {
     problem_files::ProblemDescription problem;
     std::vector<bem_prepare::Note> notes;
-    const cli::Refusal refusal = bem_prepare::prepare_problem(text, name, "", problem, notes);
+    bem_prepare::Description description;
+    bem_prepare::Layout layout;
+    const cli::Refusal refusal = bem_prepare::prepare_problem(text, name, "", problem, notes, {}, description, layout);
     val note_lines = val::array();
     for (const bem_prepare::Note& n : notes) {
         const std::string at = name + ":" + std::to_string(n.line);
@@ -148,7 +114,23 @@ val prepare(const std::string& text, const std::string& name) {
         result.set("program", std::string(problem_files::program_name(problem.program)));
         result.set("title", problem.title);
         result.set("input", problem_files::input_file(problem));
-        result.set("boundary", boundary_of(problem));
+        result.set("elements", static_cast<int>(geometry::elements_of(problem.boundaries).size()));
+        result.set("preview", bem_prepare::draw_preview(description, layout, problem));
+    }
+}
+
+val prepare(const std::string& text, const std::string& name) {
+    val result = val::object();
+    catch_consoles();
+    // Memory exhaustion is a refusal, in bem_prepare's words.
+    try {
+        prepare_described(text, name, result);
+    } catch (const std::bad_alloc&) {
+        cli::print_error("bem_prepare", "not enough memory to prepare the problem");
+        result.set("status", cli::kExitRefused);
+    } catch (const std::length_error&) {
+        cli::print_error("bem_prepare", "not enough memory to prepare the problem");
+        result.set("status", cli::kExitRefused);
     }
     take_consoles(result);
     return result;
@@ -188,8 +170,7 @@ val solve(const std::string& program_name, const std::string& input_name, const 
 // bem_field PROGRAM INPUT --grid NX NY --csv FILE -o MAP.svg --quantity Q
 // --totals -q, on the input file a solve call wrote; the map's title is the
 // input's title line, as bem_field takes it.
-val field(const std::string& program_name, const std::string& input_name, int nx, int ny,
-          const std::string& quantity) {
+val field(const std::string& program_name, const std::string& input_name, int nx, int ny, const std::string& quantity) {
     using namespace bem_field;
     val result = val::object();
     problem_files::Program program;

@@ -9,7 +9,6 @@ import { highlightSelectionMatches } from '@codemirror/search';
 import { EditorState } from '@codemirror/state';
 import { drawSelection, EditorView, highlightActiveLine, keymap, lineNumbers } from '@codemirror/view';
 import examples from 'playground:examples';
-import { drawBoundary } from './preview.js';
 
 const $ = (id) => document.getElementById(id);
 const timings = {};
@@ -89,13 +88,13 @@ function markLines(prepared) {
   };
   if (prepared.status !== 0) {
     const text = prepared.stderr.split('\n').find((m) => m && kindOf(m) === 'refusal') ?? 'refused';
-    add(prepared.refusedLine, 'error', text);
+    add(prepared.refusedLine ?? 0, 'error', text);
     if (prepared.refusedLine > 0) {
       view.dispatch({ selection: { anchor: doc.line(prepared.refusedLine).from }, scrollIntoView: true });
     }
   }
   const notes = prepared.stderr.split('\n').filter((m) => kindOf(m) === 'note');
-  prepared.noteLines.forEach((line, i) => add(line, 'info', notes[i] ?? 'note'));
+  (prepared.noteLines ?? []).forEach((line, i) => add(line, 'info', notes[i] ?? 'note'));
   view.dispatch(setDiagnostics(view.state, marks));
 }
 
@@ -120,6 +119,16 @@ function download(name, text, type, label) {
   $('downloads').append(a);
 }
 
+// An SVG of the module's as an image: shown, never run as part of the page.
+function picture(svg, alt) {
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  urls.push(url);
+  const img = new Image();
+  img.src = url;
+  img.alt = alt;
+  return img;
+}
+
 function status(text) { $('status').textContent = text; }
 
 function showMap() {
@@ -131,12 +140,7 @@ function showMap() {
   const chosen = $('quantity').value;
   $('quantity').replaceChildren(...f.quantities.map((q) => new Option(q, q)));
   $('quantity').value = chosen && f.quantities.includes(chosen) ? chosen : f.quantities[f.quantities.length === 3 ? 0 : 5];
-  const url = URL.createObjectURL(new Blob([f.svg], { type: 'image/svg+xml' }));
-  urls.push(url);
-  const img = new Image();
-  img.src = url;
-  img.alt = `Map of ${$('quantity').value} over a ${n} × ${n} grid`;
-  $('map').replaceChildren(img);
+  $('map').replaceChildren(picture(f.svg, `Map of ${$('quantity').value} over a ${n} × ${n} grid`));
   $('map-caption').textContent = `Map of ${$('quantity').value}, ${n} × ${n} points`;
   $('totals').textContent = f.totals;
   for (const a of [...$('downloads').querySelectorAll('#download-csv, #download-map')]) a.remove();
@@ -164,10 +168,10 @@ function solve() {
   // Another program's quantities are not this one's: its default first.
   if (lastProgram !== p.program) $('quantity').replaceChildren();
   lastProgram = p.program;
-  drawBoundary($('preview'), p.boundary, p.program);
+  $('preview').replaceChildren(picture(p.preview, `The ${p.elements} elements of the prepared boundary, their normals and conditions`));
   const inputName = `${base}.${p.program === 'elastic2d' ? 'inp' : 'dat'}`;
   const s = module.solve(p.program, inputName, p.input, `${base}.out`);
-  timings.solve = { ms: performance.now() - t0, elements: p.boundary.elements.length };
+  timings.solve = { ms: performance.now() - t0, elements: p.elements };
   showMessages([p.stderr, s.stderr, s.stdout]);
   $('report').textContent = s.report;
   download(inputName, p.input, 'text/plain', 'Input file');
@@ -178,7 +182,7 @@ function solve() {
   }
   solved = { program: p.program, base, inputName };
   showMap();
-  status(`solved: ${p.boundary.elements.length} elements, ${p.program}`);
+  status(`solved: ${p.elements} elements, ${p.program}`);
   document.body.dataset.solved = String(Date.now());
   return true;
 }

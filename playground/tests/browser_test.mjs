@@ -65,8 +65,11 @@ const scratch = mkdtempSync(join(tmpdir(), 'playground-test-'));
 // description under the same name the page gives it.
 function nativePrepare(name, text) {
   writeFileSync(join(scratch, `${name}.toml`), text);
-  const r = spawnSync(join(bin, 'bem_prepare'), [`${name}.toml`, '-o', `${name}.in`], { cwd: scratch, encoding: 'utf8' });
-  return { status: r.status, stderr: r.stderr, input: r.status === 0 ? readFileSync(join(scratch, `${name}.in`), 'utf8') : '' };
+  const r = spawnSync(join(bin, 'bem_prepare'), [`${name}.toml`, '-o', `${name}.in`, '--svg', `${name}.svg`],
+    { cwd: scratch, encoding: 'utf8' });
+  const ok = r.status === 0;
+  return { status: r.status, stderr: r.stderr, input: ok ? readFileSync(join(scratch, `${name}.in`), 'utf8') : '',
+    preview: ok ? readFileSync(join(scratch, `${name}.svg`), 'utf8') : '' };
 }
 function nativeSolve(program, name, input) {
   writeFileSync(join(scratch, `${name}.in`), input);
@@ -135,20 +138,25 @@ try {
     const nativeRun = nativeSolve(e.program, e.name, native.input);
     check(report.length > 0, `${e.name}: a report is shown`);
     compare(`example ${e.name}`, report, nativeRun.report, LAST_DIGIT_CASES.has(e.name));
-    const drawn = await page.evaluate(() => {
-      const svg = document.querySelector('#preview svg');
-      const img = document.querySelector('#map img');
+    const drawn = await page.evaluate(({ text, name }) => {
+      const shown = (id) => {
+        const img = document.querySelector(`#${id} img`);
+        return img && img.complete ? img.naturalWidth : 0;
+      };
+      const p = window.playground.prepare(text, `${name}.toml`);
       return {
-        elements: svg ? svg.querySelectorAll('line.element').length : 0,
-        normals: svg ? svg.querySelectorAll('line.normal').length : 0,
-        map: img && img.complete ? img.naturalWidth : 0,
+        preview: shown('preview'),
+        previewSvg: p.preview,
+        elements: p.elements,
+        map: shown('map'),
         totals: document.getElementById('totals').textContent,
         links: [...document.querySelectorAll('#downloads a')].map((a) => a.download),
       };
-    });
+    }, { text: e.text, name: e.name });
     const count = Number(/^\s*(\d+)/m.exec(native.input.split('\n')[1] ?? '')?.[1] ?? NaN);
-    check(drawn.elements > 0 && drawn.elements === drawn.normals, `${e.name}: the preview draws the elements and normals`);
-    check(Number.isNaN(count) || drawn.elements === count, `${e.name}: ${drawn.elements} elements drawn, ${count} prepared`);
+    check(drawn.preview > 0, `${e.name}: the preview is drawn`);
+    check(drawn.previewSvg === native.preview, `${e.name}: the preview equals bem_prepare --svg`);
+    check(Number.isNaN(count) || drawn.elements === count, `${e.name}: ${drawn.elements} elements, ${count} in the input file`);
     check(drawn.map > 0, `${e.name}: the map is drawn`);
     check(drawn.totals.length > 0, `${e.name}: the totals are shown`);
     check(['.toml', '.out', '.csv'].every((x) => drawn.links.some((l) => l.endsWith(x))),
