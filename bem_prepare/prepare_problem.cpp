@@ -8,6 +8,7 @@
 #include "bem_prepare/check_program_input.hpp"
 #include "bem_prepare/discretise_boundaries.hpp"
 #include "bem_prepare/expand_pieces.hpp"
+#include "bem_prepare/note_neighbours.hpp"
 #include "bem_prepare/orient_boundaries.hpp"
 #include "bem_prepare/place_interior_points.hpp"
 #include "bem_prepare/read_description.hpp"
@@ -30,6 +31,7 @@ cli::Refusal prepare_problem(const std::string& text, const std::string& source_
         if (cli::Refusal r = check_counts(d, layout, options.program_limits); r.refused) return r;
 #ifdef BEM_HAVE_GMSH
         if (cli::Refusal r = read_gmsh_boundaries(d, layout); r.refused) return r;
+        note_neighbours(d, layout, notes);
 #else
         return cli::refuse(d.geometry_line, "this bem_prepare was built without gmsh, so it reads no geometry file");
 #endif

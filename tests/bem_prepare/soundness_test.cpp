@@ -166,3 +166,49 @@ TEST(Soundness, EveryBadInputEndsInARefusalWithNothingWritten) {
 }
 
 }  // namespace
+
+#ifdef BEM_HAVE_GMSH
+namespace {
+
+// The square [0,4]^2, its bottom a curve of its own.
+const char* const kSquareGeo = R"geo(Point(1) = {0, 0, 0};
+Point(2) = {4, 0, 0};
+Point(3) = {4, 4, 0};
+Point(4) = {0, 4, 0};
+Line(1) = {1, 2};
+Line(2) = {2, 3};
+Line(3) = {3, 4};
+Line(4) = {4, 1};
+Physical Curve("bottom") = {1};
+Physical Curve("rest") = {2, 3, 4};
+)geo";
+
+// Elements of 0.05 on the bottom beside elements of 4: a factor of 80 at
+// both of its ends, named in a note each; -o naming the geometry file is
+// refused and leaves it as it was.
+TEST(SoundnessGmsh, NeighbourRatioAndTheGeometryFileKept) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/square.geo", kSquareGeo);
+    const std::string description = "program = \"pot_const\"\ngeometry = \"square.geo\"\n"
+                                    "[curve.bottom]\nelements = 80\nu = 0\n[curve.rest]\nelements = 1\nq = 0\n";
+    bem_test::write_file(dir + "/d.toml", description);
+    const bem_test::ProgramRun r = bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "d.dat"}, dir, "", 60);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    std::size_t notes = 0;
+    for (std::size_t at = r.err.find("differ in length by a factor of 80 (");
+         at != std::string::npos; at = r.err.find("differ in length by a factor of 80 (", at + 1))
+        ++notes;
+    EXPECT_EQ(notes, 2u) << r.err;
+    EXPECT_NE(r.err.find("bem_prepare: d.toml:2: note: the elements meeting at (4, 0) on curve \"bottom\" and curve "
+                         "\"rest\" differ"),
+              std::string::npos)
+        << r.err;
+
+    const bem_test::ProgramRun over = bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "square.geo"}, dir, "", 60);
+    EXPECT_EQ(over.exit_status, 1);
+    EXPECT_NE(over.err.find("the input file \"square.geo\" is the geometry file"), std::string::npos) << over.err;
+    EXPECT_EQ(bem_test::read_file(dir + "/square.geo"), kSquareGeo);
+}
+
+}  // namespace
+#endif
