@@ -106,14 +106,15 @@ bool read_points_file(const std::string& name, PointSet& points) {
 }
 
 // The CSV to standard output or to its file, whole or not at all.
-bool write_csv_output(const std::string& name, Family family, const PointSet& points, const FieldValues& field) {
+bool write_csv_output(const std::string& name, Family family, const PointSet& points, const FieldValues& field,
+                      int threads) {
     if (name == "-") {
-        const bool written = write_csv(stdout, family, points, field);
+        const bool written = write_csv(stdout, family, points, field, threads);
         return cli::standard_output_written(kProgram) && written;
     }
     cli::OutputFile out;
     if (!cli::open_output(kProgram, name, out)) return false;
-    write_csv(out.file, family, points, field);
+    write_csv(out.file, family, points, field, threads);
     return cli::close_output(kProgram, out, true);
 }
 
@@ -179,7 +180,8 @@ int run(const Options& o) {
             return cli::kExitRefused;
         }
         const FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
-        if (!o.csv.empty() && !write_csv_output(o.csv, boundary.family, points, field)) return cli::kExitRefused;
+        if (!o.csv.empty() && !write_csv_output(o.csv, boundary.family, points, field, o.threads))
+            return cli::kExitRefused;
         if (!o.svg.empty()) {
             const int q = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
                                              : quantity_index(boundary.family, o.quantity);

@@ -12,6 +12,7 @@
 #include "bem_field/element_table.hpp"
 #include "bem_field/evaluate_field.hpp"
 #include "bem_field/point_set.hpp"
+#include "bem_field/write_csv.hpp"
 
 namespace {
 
@@ -109,8 +110,28 @@ void BM_Elastic2dPoint(benchmark::State& s) { point_loop(s, Family::elastic, 50)
 
 const int kAll = static_cast<int>(std::thread::hardware_concurrency());
 
+// The CSV of a 1000 x 1000 grid (its values made up) formatted and written
+// to /dev/null on `threads` threads: the rows per second.
+void BM_CsvRows(benchmark::State& state) {
+    PointSet grid;
+    grid_points(-1.0, -1.0, 1.0, 1.0, 1000, 1000, grid);
+    FieldValues f;
+    f.stride = 3;
+    f.kind.assign(grid.x.size(), PointKind::inside);
+    for (size_t p = 0; p < grid.x.size(); ++p) {
+        f.values.insert(f.values.end(), {std::sin(grid.x[p]) * 100.0, grid.y[p] * 3.3, grid.x[p] - grid.y[p]});
+    }
+    std::FILE* null = std::fopen("/dev/null", "w");
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(write_csv(null, Family::constant_potential, grid, f, threads));
+    std::fclose(null);
+    state.counters["rows"] = benchmark::Counter(
+        static_cast<double>(grid.x.size()) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CsvRows)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PotConstGrid)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PotLinearGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Elastic2dGrid)->Arg(1)->Arg(kAll)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 // Far away on an exterior problem, and up to the boundary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -140,6 +141,37 @@ TEST(FarField, StaysAtTheLevelOfThreeLengthsOutToATrillion) {
                 EXPECT_LT(worst, 2.0 * std::fmax(level, 5e-10 * std::fabs(rows[i][3])))
                     << program << " at R = " << distances[i / 3];
             }
+        }
+    }
+}
+
+// The CSV's numbers: -0 (a coordinate of the points file, or a value that
+// comes out as -0) printed as 0; the rows formatted by many threads the
+// same bytes, in the same order, as by one.
+TEST(CsvRows, NoMinusZeroAndTheSameBytesOnOneThreadAsOnMany) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/pts.txt", "-0 0.5\n0.5 -0\n-0 -0\n");
+    const std::string plate = kExamples + "/pot_const/plate.dat";
+    const bem_test::ProgramRun points =
+        bem_test::run_command({kTool, "pot_const", plate, "--points", "pts.txt", "--csv", "-"}, dir);
+    ASSERT_EQ(points.exit_status, 0) << points.err;
+    EXPECT_EQ(points.out.substr(0, points.out.find('\n', 20)), "x,y,inside,u,qx,qy\n0,0.5,1,99.9856794,-48.948597,0");
+    std::string one;
+    for (const char* threads : {"1", "7"}) {
+        // 3721 rows: four blocks of 1024, the last one short.
+        const bem_test::ProgramRun grid = bem_test::run_command(
+            {kTool, "pot_const", plate, "--grid", "61", "61", "--csv", "-", "--threads", threads}, dir);
+        ASSERT_EQ(grid.exit_status, 0) << grid.err;
+        for (const std::string& text : {points.out, grid.out}) {
+            std::istringstream in(text);
+            std::string cell;
+            while (std::getline(in, cell, ',')) EXPECT_NE(cell.substr(0, cell.find('\n')), "-0");
+        }
+        if (one.empty()) {
+            one = grid.out;
+            EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 3722);
+        } else {
+            EXPECT_TRUE(grid.out == one) << "7 threads differ from 1";
         }
     }
 }
