@@ -9,10 +9,12 @@
 #                    exact_kernels/ (common, cli)
 #   program families potential_constant/, potential_linear/, elastostatics/:
 #                    their own folder, common/, cli/, geometry/, diagnosis/
-#   tools            bem_*/, verification/, fuzz/, bench/: libraries and
+#   tools            bem_*/, verification/, bench/: libraries and
 #                    families, not one another
 #   bindings         python/, playground/: libraries, families and the
 #                    tools' stage libraries (they add no numerics)
+#   fuzz/            libraries, families and the tools' stages (bem_prepare/,
+#                    bem_field/, bem_plot/): its targets test them
 #   tests/           anything
 # The families and the four libraries they use include, of <...> headers,
 # only the C++ standard library's; cli/ also asks the system whether a
@@ -32,6 +34,8 @@ allowed() {  # folder -> the folders it may include from
     exact_kernels) echo "exact_kernels common cli" ;;
     potential_constant | potential_linear | elastostatics) echo "$1 common cli geometry diagnosis" ;;
     tests) echo "*" ;;
+    # The fuzz targets are tests of the programs and of the tools' stages.
+    fuzz) echo "fuzz $libraries $families bem_prepare bem_field bem_plot" ;;
     python | playground) echo "$1 $libraries $families bem_field bem_prepare bem_solve" ;;
     *) echo "$1 $libraries $families" ;;
   esac

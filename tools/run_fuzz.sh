@@ -4,7 +4,10 @@
 # The seeds are the examples, the tests' input files and the conformance sample
 # problems; what the fuzzer learns is kept in build/fuzz/corpus/. Any finding
 # (a crash, a sanitizer report, a hang) fails the run and leaves the input in
-# build/fuzz/findings/PROGRAM/. pot_const_dialogue takes its bytes as the
+# build/fuzz/findings/PROGRAM/. The tools' targets (bem_prepare, bem_field,
+# bem_plot) check what each tool promises; their seeds are the examples'
+# descriptions, command lines and points files, and the tests' reports.
+# pot_const_dialogue takes its bytes as the
 # dialogue's standard input (the two names, then the input file), and its
 # seeds are pot_const's behind the answers "in.dat out.txt".
 #
@@ -15,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 max_len=65536
-tools/setup.sh fuzz
+tools/setup.sh examples fuzz  # examples: bem_prepare's libraries, for its target
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 
@@ -27,6 +30,8 @@ seeds() {  # program -> the files its corpus starts from
     pot_linear) ls examples/pot_linear/* tests/potential_linear/data/*.dat tests/conformance/pot_linear_*.inp ;;
     elastic2d) ls examples/elastic2d/* tests/elastostatics/data/*.inp tests/conformance/elastic2d_*.inp ;;
     pot_const_dialogue) seeds pot_const ;;
+    bem_prepare) ls examples/prepare/*.toml ;;
+    bem_plot) ls tests/conformance/*.out tests/*/golden/*.out tests/*/data/*.out ;;
   esac 2>/dev/null | grep -v '\.md$' || true
   ls tests/fuzz_regressions/"$program"/* 2>/dev/null || true
 }
@@ -51,8 +56,26 @@ full_capacity() {
   }'
 }
 
+# bem_field's target takes a first byte that chooses: even, a points file
+# follows; odd, a command line with its arguments separated by NUL bytes.
+bem_field_seeds() {
+  local dir=$1
+  printf '\0# x y\n0.5 0.5\n0.25 0.75 # a comment\n\n-1e3 2.5e-3\n' > "$dir/points.txt"
+  printf '\0%s\n' "1 2" "3 4" "1e300 -1e300" > "$dir/points_far.txt"
+  local line
+  while IFS= read -r line; do
+    printf '\1%s' "$line" | tr ' ' '\0' > "$dir/command_$(printf '%s' "$line" | cksum | cut -d' ' -f1)"
+  done <<'LINES'
+pot_const in.dat --grid 20 10 -o map.svg --vtk map.vti --quantity qx
+pot_multi in.dat --grid 5 5 --box -1 -1 2 2 --csv - --totals
+elastic2d in.dat --line 0 0 1 1 100 --csv out.csv --threads 4 -q
+pot_linear in.dat --points p.txt --csv p.csv
+pot_const in.dat --totals
+LINES
+}
+
 failed=0
-targets="pot_const pot_multi pot_linear elastic2d pot_const_dialogue"
+targets="pot_const pot_multi pot_linear elastic2d pot_const_dialogue bem_prepare bem_field bem_plot"
 for program in $targets; do
   corpus=build/fuzz/corpus/$program
   seed_dir=build/fuzz/seeds/$program
@@ -68,7 +91,9 @@ for program in $targets; do
   done
   if [ "$program" = pot_const_dialogue ]; then
     { printf 'in.dat\nout.txt\n'; full_capacity pot_const; } > "$seed_dir/full_capacity.dat"
-  else
+  elif [ "$program" = bem_field ]; then
+    bem_field_seeds "$seed_dir"
+  elif [ "$program" != bem_prepare ] && [ "$program" != bem_plot ]; then
     full_capacity "$program" > "$seed_dir/full_capacity.dat"
   fi
   echo "fuzzing $program for ${seconds}s ($(ls "$seed_dir" | wc -l) seeds)"

@@ -1,8 +1,9 @@
 // Every picture the suite writes is well-formed XML, whatever the title of
 // the problem holds: bytes that are not UTF-8 (Windows-1252), "--" that
 // would end a comment, markup characters and control characters. Checked
-// by xmllint, a parser of its own, on bem_plot's SVG and VTP and bem_field's
-// SVG and VTI, and on every picture committed to the repository.
+// by xmllint, a parser of its own, on bem_plot's SVG and VTP, bem_field's
+// SVG and VTI, bem_prepare's preview, and every picture committed to the
+// repository.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -52,6 +53,22 @@ TEST(WellFormedPictures, HostileTitleInEveryWriter) {
     for (const char* file : {"plot.svg", "plot.vtp", "map.svg"}) {
         EXPECT_NE(bem_test::read_file(dir + "/" + file).find("Caf\xc3\xa9 \xe2\x82\xac"), std::string::npos) << file;
     }
+}
+
+TEST(WellFormedPictures, PreviewOfADescriptionWithAHostileTitle) {
+    // TOML strings are UTF-8 already; the title still holds comment
+    // markers, markup and a control character (written as an escape).
+    std::string text = bem_test::read_file(std::string(BEM_EXAMPLES_DIR) + "/prepare/plate_hole.toml");
+    const std::size_t at = text.find("\ntitle = ");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 1, text.find('\n', at + 1) - at - 1, "title = \"Plate -- <b>&amp; ]]> \\u0001 caf\u00e9 -\"");
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/d.toml", text);
+    const bem_test::ProgramRun r =
+        bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "d.inp", "--svg", "d.svg"}, dir, "", kLimit);
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(xml_errors(dir + "/d.svg"), "");
+    EXPECT_NE(bem_test::read_file(dir + "/d.svg").find("Plate -- &lt;b&gt;"), std::string::npos);
 }
 
 TEST(WellFormedPictures, EveryCommittedPicture) {
