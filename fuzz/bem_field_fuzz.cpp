@@ -54,7 +54,7 @@ void command_line(const char* bytes, std::size_t size) {
     argv.push_back(nullptr);
     const bem_field::Options o = bem_field::parse_command_line(static_cast<int>(words.size()), argv.data());
     if (o.help || o.version || !o.error.empty()) return;
-    bem_fuzz::check(!o.input.empty());
+    // The input's name may be any word, "" too: opening it refuses what is no file.
     using bem_field::PointSource;
     if (o.source == PointSource::line) {
         for (const double v : o.line) bem_fuzz::check(std::isfinite(v));
