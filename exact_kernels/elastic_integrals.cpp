@@ -9,6 +9,15 @@
 namespace exact_kernels {
 namespace {
 
+// A piece is bisected until it is no longer than a third of its distance
+// from P: the eight-point rule's error is then of order 12^-16 of the
+// piece's contribution (the ellipse through P has parameter about 4 times
+// the ratio), below the rounding of the 1/r^2 kernels' contributions of
+// size 1/d that cancel to leave a stress of order 1. With pieces as long as
+// their distance (parameter 4) it was 1e-10 of them: 1.3e-3 of the stress
+// at 1e-6 element lengths.
+constexpr double kPieceRatio = 3.0;
+
 // Deep enough for a point 1e-12 element lengths away; beyond it the
 // pieces are integrated as they are.
 constexpr int kMaxDepth = 48;
@@ -66,7 +75,7 @@ EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1,
         const double nearest = std::fmin(std::fmax(xi, piece.s0), piece.s1);
         const double dist = std::hypot(xi - nearest, eta);
         const double piece_len = piece.s1 - piece.s0;
-        if (piece_len > dist && piece.depth < kMaxDepth) {
+        if (kPieceRatio * piece_len > dist && piece.depth < kMaxDepth) {
             const double mid = 0.5 * (piece.s0 + piece.s1);
             stack[top++] = {piece.s0, mid, piece.depth + 1};
             stack[top++] = {mid, piece.s1, piece.depth + 1};

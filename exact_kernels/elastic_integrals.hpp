@@ -1,11 +1,14 @@
 // The contribution of one straight constant element of elastic2d to the
 // displacement and the stress at a point P, by Gauss-Legendre quadrature on
 // an adaptive subdivision of the element: a piece is bisected until it is
-// no longer than its distance from P, then integrated with eight points.
-// Far from P the element is one piece; close to it the pieces shrink
-// geometrically towards the foot of P, so the near-singular kernels (1/r
-// and 1/r^2) are integrated to about 1e-9 relative accuracy at any distance
-// down to the on-boundary tolerance. The kernels are those of elastic2d's
+// no longer than a third of its distance from P, then integrated with eight
+// points. Far from P the element is one piece; close to it the pieces
+// shrink geometrically towards the foot of P (about 6 log2(L/d) pieces).
+// Against the same kernels integrated in long double, the stress is within
+// 1e-12 of the load at 1e-4 element lengths, 6e-10 at 1e-6 and 8e-9 at
+// 1e-8: what is left is the rounding of the near-singular (1/r^2)
+// contributions, of size 1/d, that cancel to leave a stress of order 1. The
+// displacement is within 1e-16. The kernels are those of elastic2d's
 // element_integrals and stress_integrals (plane strain, Kelvin solution),
 // in double precision.
 //
