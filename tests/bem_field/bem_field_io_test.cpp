@@ -132,6 +132,18 @@ TEST(BemFieldMemory, GridAndLineBeyondTheMemoryAreRefusedBeforeComputing) {
             EXPECT_GE(needed, 4.1);
             EXPECT_LE(may_use, 2.048);
         }
+        // A points file of more points than the limit holds (5e7 points, 800 MB
+        // of coordinates, under 0.5 GB): a refusal, not a signal.
+        const bem_test::ProgramRun many = bem_test::run_command(
+            {"sh", "-c",
+             "yes '0.5 0.5' | head -n 50000000 | { ulimit -v 500000; exec \"$0\" pot_const in.dat --points /dev/stdin "
+             "--csv many.csv; }",
+             kTool},
+            dir, "", kLimit);
+        EXPECT_FALSE(many.timed_out);
+        EXPECT_EQ(many.exit_status, 1);
+        EXPECT_EQ(many.err, "bem_field: out of memory: the points asked for need more than this run may use\n");
+        EXPECT_FALSE(bem_test::file_exists(dir + "/many.csv"));
         // The same limit leaves room for an ordinary grid.
         const bem_test::ProgramRun small = field(
             dir, {"pot_const", "in.dat", "--grid", "100", "100", "--csv", "small.csv", "-o", "small.svg"}, two_gb);
