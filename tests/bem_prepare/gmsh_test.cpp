@@ -91,7 +91,7 @@ TEST(Gmsh, OwnSizesAndRefusals) {
     const Prepared broken = prepare("program = \"pot_const\"\ngeometry = \"broken.geo\"\n[curve.a]\nu = 0\n", dir);
     ASSERT_TRUE(broken.refusal.refused);
     EXPECT_EQ(broken.refusal.line, 2);
-    EXPECT_EQ(std::string(broken.refusal.text).rfind("cannot read the geometry file \"broken.geo\"", 0), 0u)
+    EXPECT_EQ(std::string(broken.refusal.text).rfind("gmsh could not read broken.geo: ", 0), 0u)
         << broken.refusal.text;
 }
 
