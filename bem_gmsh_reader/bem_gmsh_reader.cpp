@@ -19,14 +19,13 @@
 // A forbidden system call ends the process after a single line
 //     forbidden process|file|network|signal NUMBER
 // Anything else (no end line, a signal, a status other than 0) is a failure.
+#include <gmsh.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include <gmsh.h>
 
 #include "bem_gmsh_reader/check_geometry_file.hpp"
 #include "bem_gmsh_reader/confine_process.hpp"
@@ -64,7 +63,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) counts[argv[i]] = std::atoi(argv[i + 1]);
 
     std::string reason;
-    if (!bem_gmsh_reader::confine_process(reason)) return finish("error check cannot confine the reader: " + reason + "\n");
+    if (!bem_gmsh_reader::confine_process(reason))
+        return finish("error check cannot confine the reader: " + reason + "\n");
     const bool mesh_file = std::filesystem::path(file).extension() == ".msh";
     std::string message;
     if (!(mesh_file ? bem_gmsh_reader::check_msh_file(file, message) : bem_gmsh_reader::check_geo_file(file, message)))

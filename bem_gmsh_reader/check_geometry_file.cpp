@@ -41,8 +41,8 @@ bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) !
 
 // The statements that read a file named after them.
 bool reads_a_file(const std::string& word) {
-    static const std::set<std::string> words = {"Include", "Merge", "MergeWithBoundingBox", "ShapeFromFile",
-                                                "Open", "OpenProject", "IncludeFile"};
+    static const std::set<std::string> words = {"Include", "Merge",       "MergeWithBoundingBox", "ShapeFromFile",
+                                                "Open",    "OpenProject", "IncludeFile"};
     return words.count(word) != 0;
 }
 
@@ -73,8 +73,7 @@ bool check_geo_text(const std::string& file, int depth, std::set<std::string>& s
             std::size_t j = i;
             while (j < n && std::isspace(static_cast<unsigned char>(text[j])) != 0) ++j;
             if (j >= n || text[j] != '"')
-                return message = word + " in " + file + " names its file by an expression; give it as \"name\"",
-                       false;
+                return message = word + " in " + file + " names its file by an expression; give it as \"name\"", false;
             const std::size_t close = text.find('"', j + 1);
             if (close == std::string::npos) return message = word + " in " + file + " has no closing quote", false;
             const std::string name = text.substr(j + 1, close - j - 1);
@@ -132,7 +131,7 @@ bool check_msh_file(const std::string& file, std::string& message) {
             const unsigned long long v = std::strtoull(word.c_str(), &end, 10);
             if (*end != '\0' || word[0] == '-' || v > size)
                 return message = "its " + section + " section claims " + word + " entries, more than a file of " +
-                                     std::to_string(size) + " bytes can hold",
+                                 std::to_string(size) + " bytes can hold",
                        false;
         }
     }

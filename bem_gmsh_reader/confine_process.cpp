@@ -42,14 +42,21 @@ struct PathBeneathAttr {
 // Write-free, allocation-free: what a trapped call was, as a word.
 const char* category(int call) {
     switch (call) {
-        case SYS_execve: case SYS_execveat: case SYS_fork: case SYS_vfork: case SYS_clone: case SYS_ptrace:
-            return "process";
-        case SYS_socket: case SYS_socketpair: case SYS_connect: case SYS_bind: case SYS_listen:
-            return "network";
-        case SYS_kill: case SYS_tkill: case SYS_tgkill:
-            return "signal";
-        default:
-            return "file";
+        case SYS_execve:
+        case SYS_execveat:
+        case SYS_fork:
+        case SYS_vfork:
+        case SYS_clone:
+        case SYS_ptrace: return "process";
+        case SYS_socket:
+        case SYS_socketpair:
+        case SYS_connect:
+        case SYS_bind:
+        case SYS_listen: return "network";
+        case SYS_kill:
+        case SYS_tkill:
+        case SYS_tgkill: return "signal";
+        default: return "file";
     }
 }
 
@@ -104,15 +111,14 @@ bool landlock(std::string& reason) {
 
 // The calls that make, change or remove a file, answered by `action`.
 bool add_file_changes(scmp_filter_ctx ctx, std::uint32_t action) {
-    const int calls[] = {SCMP_SYS(creat),     SCMP_SYS(mkdir),     SCMP_SYS(mkdirat),   SCMP_SYS(rmdir),
-                         SCMP_SYS(unlink),    SCMP_SYS(unlinkat),  SCMP_SYS(rename),    SCMP_SYS(renameat),
-                         SCMP_SYS(renameat2), SCMP_SYS(link),      SCMP_SYS(linkat),    SCMP_SYS(symlink),
-                         SCMP_SYS(symlinkat), SCMP_SYS(chmod),     SCMP_SYS(fchmod),    SCMP_SYS(fchmodat),
-                         SCMP_SYS(chown),     SCMP_SYS(fchown),    SCMP_SYS(lchown),    SCMP_SYS(fchownat),
-                         SCMP_SYS(truncate),  SCMP_SYS(ftruncate), SCMP_SYS(mknod),     SCMP_SYS(mknodat),
-                         SCMP_SYS(utime),     SCMP_SYS(utimes),    SCMP_SYS(utimensat), SCMP_SYS(futimesat),
-                         SCMP_SYS(setxattr),  SCMP_SYS(lsetxattr), SCMP_SYS(fsetxattr), SCMP_SYS(removexattr),
-                         SCMP_SYS(lremovexattr), SCMP_SYS(fremovexattr)};
+    const int calls[] = {
+        SCMP_SYS(creat),     SCMP_SYS(mkdir),       SCMP_SYS(mkdirat),      SCMP_SYS(rmdir),       SCMP_SYS(unlink),
+        SCMP_SYS(unlinkat),  SCMP_SYS(rename),      SCMP_SYS(renameat),     SCMP_SYS(renameat2),   SCMP_SYS(link),
+        SCMP_SYS(linkat),    SCMP_SYS(symlink),     SCMP_SYS(symlinkat),    SCMP_SYS(chmod),       SCMP_SYS(fchmod),
+        SCMP_SYS(fchmodat),  SCMP_SYS(chown),       SCMP_SYS(fchown),       SCMP_SYS(lchown),      SCMP_SYS(fchownat),
+        SCMP_SYS(truncate),  SCMP_SYS(ftruncate),   SCMP_SYS(mknod),        SCMP_SYS(mknodat),     SCMP_SYS(utime),
+        SCMP_SYS(utimes),    SCMP_SYS(utimensat),   SCMP_SYS(futimesat),    SCMP_SYS(setxattr),    SCMP_SYS(lsetxattr),
+        SCMP_SYS(fsetxattr), SCMP_SYS(removexattr), SCMP_SYS(lremovexattr), SCMP_SYS(fremovexattr)};
     for (int call : calls)
         if (seccomp_rule_add(ctx, action, call, 0) != 0) return false;
     // An open for writing, creating or truncating, whichever flag says so.
@@ -145,10 +151,20 @@ bool confine_process(std::string& reason) {
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ALLOW);
     if (ctx == nullptr) return reason = "seccomp_init", false;
     const std::uint32_t trap = SCMP_ACT_TRAP;
-    const int stopped[] = {SCMP_SYS(execve),   SCMP_SYS(execveat),   SCMP_SYS(fork),    SCMP_SYS(vfork),
-                           SCMP_SYS(ptrace),   SCMP_SYS(socket),     SCMP_SYS(socketpair), SCMP_SYS(connect),
-                           SCMP_SYS(bind),     SCMP_SYS(listen),     SCMP_SYS(kill),    SCMP_SYS(tkill),
-                           SCMP_SYS(process_vm_writev), SCMP_SYS(process_vm_readv)};
+    const int stopped[] = {SCMP_SYS(execve),
+                           SCMP_SYS(execveat),
+                           SCMP_SYS(fork),
+                           SCMP_SYS(vfork),
+                           SCMP_SYS(ptrace),
+                           SCMP_SYS(socket),
+                           SCMP_SYS(socketpair),
+                           SCMP_SYS(connect),
+                           SCMP_SYS(bind),
+                           SCMP_SYS(listen),
+                           SCMP_SYS(kill),
+                           SCMP_SYS(tkill),
+                           SCMP_SYS(process_vm_writev),
+                           SCMP_SYS(process_vm_readv)};
     bool ok = true;
     for (int call : stopped) ok = ok && seccomp_rule_add(ctx, trap, call, 0) == 0;
     // Threads may be made, processes not: glibc's clone3 is refused so that
@@ -159,8 +175,8 @@ bool confine_process(std::string& reason) {
     ok = ok && seccomp_rule_add(ctx, trap, SCMP_SYS(tgkill), 1,
                                 SCMP_A0(SCMP_CMP_NE, static_cast<scmp_datum_t>(getpid()))) == 0;
     // Calls that open files out of the filter's sight.
-    for (int call : {SCMP_SYS(openat2), SCMP_SYS(io_uring_setup), SCMP_SYS(io_uring_enter),
-                     SCMP_SYS(io_uring_register), SCMP_SYS(name_to_handle_at), SCMP_SYS(open_by_handle_at)})
+    for (int call : {SCMP_SYS(openat2), SCMP_SYS(io_uring_setup), SCMP_SYS(io_uring_enter), SCMP_SYS(io_uring_register),
+                     SCMP_SYS(name_to_handle_at), SCMP_SYS(open_by_handle_at)})
         ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), call, 0) == 0;
     ok = ok && add_file_changes(ctx, SCMP_ACT_ERRNO(EACCES));
     if (!ok) {

@@ -6,6 +6,7 @@
 // file does can reach this process.
 #include "bem_prepare/read_gmsh_boundaries.hpp"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -73,13 +74,22 @@ int time_limit() {
     return (*end == '\0' && v >= 1 && v <= 3600) ? static_cast<int>(v) : kDefaultSeconds;
 }
 
-// The reader beside bem_prepare's own folder, where it is installed (and
-// built): nothing from the description or the environment names it.
+// The reader in the libexec folder of the prefix that this code was
+// installed (or built) in: the first ancestor of the executable or module
+// holding it (bem_prepare in bin/, the Python module four folders down)
+// that has one. Nothing from the description or the environment names it.
 std::string reader_path() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&read_gmsh_boundaries), &info) == 0 || info.dli_fname == nullptr) return "";
     std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path folder = std::filesystem::canonical(info.dli_fname, ec).parent_path();
     if (ec) return "";
-    return (self.parent_path() / BEM_GMSH_READER_RELATIVE).lexically_normal().string();
+    for (int up = 0; up < 5 && !folder.empty(); ++up, folder = folder.parent_path()) {
+        const std::filesystem::path reader = folder / BEM_GMSH_READER_SUBPATH;
+        if (std::filesystem::is_regular_file(reader, ec)) return reader.string();
+        if (folder == folder.root_path()) break;
+    }
+    return "";
 }
 
 // What a run of the reader gave: its reply and how it ended.
@@ -136,8 +146,8 @@ ReaderRun run_reader(const std::string& reader, const std::string& folder, const
     close(fds[1]);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     const auto left_ms = [&] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         return left.count() > 0 ? static_cast<int>(left.count()) : 0;
     };
     char buf[65536];
@@ -213,7 +223,8 @@ bool parse_reply(const std::string& text, Reply& reply, std::string& wrong) {
     std::istringstream in(text);
     std::string line;
     if (text.empty()) return wrong = kEndedEarly, false;
-    if (!std::getline(in, line) || line != "bem_gmsh_reply 1") return wrong = "a malformed reply from the reader", false;
+    if (!std::getline(in, line) || line != "bem_gmsh_reply 1")
+        return wrong = "a malformed reply from the reader", false;
     std::size_t records = 0;
     std::map<int, std::size_t> group_at;
     while (std::getline(in, line)) {
@@ -291,7 +302,8 @@ std::string failure_text(const ReaderRun& run, int seconds) {
     // A forbidden call made with signals blocked (as glibc's system() makes
     // its fork) ends the reader without the handler's line.
     if (run.signal == SIGSYS) return "the file tried to run a command or to do something else that is not allowed";
-    if (run.signal == SIGXCPU) return "it took longer than the limit of " + std::to_string(seconds) + " s and was stopped";
+    if (run.signal == SIGXCPU)
+        return "it took longer than the limit of " + std::to_string(seconds) + " s and was stopped";
     if (run.signal != 0) {
         const char* name = sigdescr_np(run.signal);
         return std::string("the reader was ended by signal ") + std::to_string(run.signal) + " (" +
@@ -344,8 +356,10 @@ Refusal read_segments(const Description& d, const Reply& reply, const std::map<i
             for (std::size_t node : {r.a, r.b}) {
                 const auto at = reply.node_at.find(node);
                 if (at == reply.node_at.end())
-                    return cli::refuse(d.geometry_line, "gmsh could not read %s: a line element names node %zu, which "
-                                       "it does not list", d.geometry_file.c_str(), node);
+                    return cli::refuse(d.geometry_line,
+                                       "gmsh could not read %s: a line element names node %zu, which "
+                                       "it does not list",
+                                       d.geometry_file.c_str(), node);
                 if (!std::isfinite(at->second.x) || !std::isfinite(at->second.y))
                     return cli::refuse(d.geometry_line, "node %zu of %s has a coordinate that is not a finite number",
                                        node, d.geometry_file.c_str());
@@ -433,7 +447,8 @@ cli::Refusal read_gmsh_boundaries(const Description& d, Layout& layout) {
     }
     const int seconds = time_limit();
     const ReaderRun run = run_reader(reader, folder, args, seconds);
-    if (!run.failure.empty()) return cli::refuse(d.geometry_line, "cannot start gmsh's reader: %s", run.failure.c_str());
+    if (!run.failure.empty())
+        return cli::refuse(d.geometry_line, "cannot start gmsh's reader: %s", run.failure.c_str());
     Reply reply;
     std::string wrong;
     const bool finished = !run.timed_out && !run.too_long && run.signal == 0 && run.status == 0;

@@ -144,4 +144,5 @@ set(CMAKE_STRIP ${PROJECT_SOURCE_DIR}/cmake/strip_for_package.sh CACHE FILEPATH 
 # The dependencies are worked out from the binaries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)
+include(bem_gmsh_reader/package.cmake)
 include(CPack)

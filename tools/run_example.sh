@@ -16,6 +16,10 @@ prepared=$out/prepared
 rm -rf "$prepared"
 if [ -x "$bin/bem_prepare" ]; then
   for description in examples/prepare/*.toml; do
+    if grep -q '^geometry *=' "$description" && [ ! -x build/release/libexec/bem2d/bem_gmsh_reader ]; then
+      echo "$description: not prepared, it reads a gmsh file (tools/setup.sh gmsh installs gmsh)"
+      continue
+    fi
     program=$(sed -n 's/^program *= *"\([a-z_0-9]*\)".*/\1/p' "$description")
     mkdir -p "$prepared/$program"
     "$bin/bem_prepare" "$description" -o "$prepared/$program/$(basename "${description%.toml}").dat"

@@ -33,8 +33,14 @@ job_examples() {
   # bem_prepare reads its descriptions with these.
   need_file /usr/include/toml++/toml.h libtomlplusplus-dev
   need_file /usr/include/muParser.h libmuparser-dev
-  need_file /usr/include/gmsh.h libgmsh-dev
   need_command pkg-config pkg-config  # finds muparser
+}
+# bem_prepare's reading of gmsh .geo and .msh files (bem_gmsh_reader): gmsh
+# pulls in about 90 packages, so it is a job of its own, which CI and the
+# package job ask for; without it the rest builds and tests as before.
+job_gmsh() {
+  need_file /usr/include/gmsh.h libgmsh-dev
+  need_file /usr/include/seccomp.h libseccomp-dev
 }
 job_tests() {
   job_examples
@@ -64,6 +70,7 @@ job_lint() {
 # and runs lintian on every package.
 job_package() {
   job_examples
+  job_gmsh
   need_command dpkg-shlibdeps dpkg-dev
   need_command file file
   need_command man man-db

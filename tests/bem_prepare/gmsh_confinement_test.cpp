@@ -138,13 +138,15 @@ TEST(GmshConfinement, AMeshClaimingBillionsOfElementsIsRefused) {
                            "$EndElements\n";
     const Outcome total = prepare_from("big.msh", v2);
     EXPECT_EQ(total.run.exit_status, 1);
-    EXPECT_EQ(total.run.err, "bem_prepare: case/desc.toml:2: gmsh could not read big.msh: its Elements section "
-                             "claims 4000000000 entries, more than a file of " +
-                                 std::to_string(v2.size()) + " bytes can hold\n");
+    EXPECT_EQ(total.run.err,
+              "bem_prepare: case/desc.toml:2: gmsh could not read big.msh: its Elements section "
+              "claims 4000000000 entries, more than a file of " +
+                  std::to_string(v2.size()) + " bytes can hold\n");
     EXPECT_EQ(total.after, total.before);
 
-    const std::string v4 = std::string(kSquareMesh4Head) + "$Elements\n2 2 1 2\n1 1 1 4000000000\n1 1 2\n"
-                                                          "1 2 1 1\n2 2 3\n$EndElements\n";
+    const std::string v4 = std::string(kSquareMesh4Head) +
+                           "$Elements\n2 2 1 2\n1 1 1 4000000000\n1 1 2\n"
+                           "1 2 1 1\n2 2 3\n$EndElements\n";
     const Outcome block = prepare_from("big.msh", v4);
     EXPECT_EQ(block.run.exit_status, 1);
     EXPECT_EQ(block.run.err.rfind("bem_prepare: case/desc.toml:2: gmsh could not read big.msh: ", 0), 0u)
