@@ -6,6 +6,7 @@
 #include "bem_prepare/chain_polygons.hpp"
 #include "bem_prepare/expression.hpp"
 #include "geometry/elements_of.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace bem_prepare {
 namespace {
@@ -37,9 +38,9 @@ Refusal traction_from_stress(const PieceConditions& c, const Parameters& paramet
 
 cli::Refusal assign_conditions(const Description& d, const Layout& layout, problem_files::ProblemDescription& out) {
     out.program = d.program;
-    out.title = d.title;
+    out.title = d.plane_stress ? d.title + problem_files::kPlaneStressMark : d.title;
     out.shear_modulus = d.shear_modulus;
-    out.poisson = d.poisson;
+    out.poisson = d.plane_stress ? problem_files::plane_strain_poisson(d.poisson) : d.poisson;
     out.boundaries = chain_polygons(layout);
     std::vector<int> piece_of;
     for (const Chain& c : layout.chains)

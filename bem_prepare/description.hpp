@@ -120,6 +120,10 @@ struct Description {
     std::string title;
     double shear_modulus = 0.0, poisson = 0.0;  // elastic2d
     int material_line = 0;
+    // [material] plane = "stress": a thin plate. The input file then holds
+    // the equivalent plane-strain problem (see plane_stress.hpp).
+    bool plane_stress = false;
+    int plane_line = 0;
     bool exterior = false;                      // the region outside the single boundary
     double neighbour_ratio = 2.0;
     std::vector<BoundaryDescription> boundaries;

@@ -4,16 +4,19 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "bem_prepare/expression.hpp"
 #include "bem_prepare/piece_name.hpp"
 #include "bem_prepare/toml_values.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace bem_prepare {
 namespace {
@@ -553,7 +556,14 @@ Refusal read_material(const toml::table& t, Description& d) {
         return cli::refuse(d.program_line, "elastic2d needs a [material] table with shear_modulus and poisson");
     const toml::table& m = *node->as_table();
     d.material_line = line_of(m);
-    if (Refusal r = check_keys(m, {"shear_modulus", "poisson"}, "[material]"); r.refused) return r;
+    if (Refusal r = check_keys(m, {"shear_modulus", "poisson", "plane"}, "[material]"); r.refused) return r;
+    if (const toml::node* plane = m.get("plane")) {
+        const std::optional<std::string> state = plane->value<std::string>();
+        if (!state || (*state != "strain" && *state != "stress"))
+            return cli::refuse(line_of(*plane), "expected plane = \"strain\" or \"stress\"");
+        d.plane_stress = *state == "stress";
+        d.plane_line = line_of(*plane);
+    }
     for (const char* k : {"shear_modulus", "poisson"})
         if (!m.contains(k)) return missing(m, k, "[material]");
     if (Refusal r = read_number(m, "shear_modulus", "the shear modulus", d.parameters, d.shear_modulus); r.refused)
@@ -667,6 +677,11 @@ cli::Refusal read_description(const std::string& text, const std::string& source
         return cli::refuse(line_of(*t.get("neighbour_ratio")),
                            "expected the neighbour ratio, a number of at least 2 (2 unless loosened)");
     if (Refusal r = read_material(t, d); r.refused) return r;
+    if (d.plane_stress && d.title.size() + std::strlen(problem_files::kPlaneStressMark) > 99)
+        return cli::refuse(t.contains("title") ? line_of(*t.get("title")) : d.plane_line,
+                           "expected a title of at most %zu characters: a plane-stress problem's title ends "
+                           "with \"%s\" within the 99 that the program takes",
+                           99 - std::strlen(problem_files::kPlaneStressMark), problem_files::kPlaneStressMark + 1);
     NamedConditions named;
     if (Refusal r = read_named_conditions(t, d, named); r.refused) return r;
 
