@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bem_field/element_table.hpp"
+#include "bem_field/inside_test.hpp"
 #include "pictures/colour_map.hpp"
 #include "pictures/svg_text.hpp"
 
@@ -72,6 +74,50 @@ int clip_band(const Vertex* tri, double lo, double hi, Vertex* out) {
     return n;
 }
 
+// Grid points nearer to an element end than kEndClearance of the shorter
+// of its two elements: there the representation of constant elements has
+// the spikes of the jumps between node values (a gradient or a stress that
+// grows like 1/d), which would set the range of the levels.
+constexpr double kEndClearance = 0.5;
+
+std::vector<bool> near_element_ends(const SolvedBoundary& b, const ElementTable& e, const GridSpec& g) {
+    const auto nx = static_cast<size_t>(g.nx);
+    const auto ny = static_cast<size_t>(g.ny);
+    std::vector<bool> near(nx * ny, false);
+    const double dx = (g.xmax - g.xmin) / (g.nx - 1);
+    const double dy = (g.ymax - g.ymin) / (g.ny - 1);
+    for (int j = 0; j < e.count; ++j) {
+        const auto k = static_cast<size_t>(j);
+        const double r = kEndClearance * std::min(e.length[k], e.length[static_cast<size_t>(e.previous[k])]);
+        const double x = b.x1[k], y = b.y1[k];
+        const int i0 = std::max(0, static_cast<int>(std::floor((x - r - g.xmin) / dx)));
+        const int i1 = std::min(g.nx - 1, static_cast<int>(std::ceil((x + r - g.xmin) / dx)));
+        const int j0 = std::max(0, static_cast<int>(std::floor((y - r - g.ymin) / dy)));
+        const int j1 = std::min(g.ny - 1, static_cast<int>(std::ceil((y + r - g.ymin) / dy)));
+        for (int jj = j0; jj <= j1; ++jj)
+            for (int ii = i0; ii <= i1; ++ii)
+                if (std::hypot(g.xmin + ii * dx - x, g.ymin + jj * dy - y) < r)
+                    near[static_cast<size_t>(jj) * nx + static_cast<size_t>(ii)] = true;
+    }
+    return near;
+}
+
+// Whether a label's box (in picture pixels) lies wholly inside the region
+// and the grid's box: its four corners inside, and no element end within it.
+bool label_fits(const SolvedBoundary& b, const ElementTable& e, const GridSpec& g, double scale, double cx, double cy,
+                double half_w, double half_h) {
+    const double hw = half_w / scale, hh = half_h / scale;
+    if (cx - hw < g.xmin || cx + hw > g.xmax || cy - hh < g.ymin || cy + hh > g.ymax) return false;
+    for (const double sx : {-1.0, 1.0})
+        for (const double sy : {-1.0, 1.0})
+            if (inside_test(e, b.exterior, cx + sx * hw, cy + sy * hh).kind != PointKind::inside) return false;
+    for (int j = 0; j < e.count; ++j) {
+        const auto k = static_cast<size_t>(j);
+        if (std::fabs(b.x1[k] - cx) <= hw && std::fabs(b.y1[k] - cy) <= hh) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const FieldValues& field, int quantity,
@@ -86,14 +132,27 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     const auto stride = static_cast<size_t>(field.stride);
     const auto nx = static_cast<size_t>(g.nx);
     const auto ny = static_cast<size_t>(g.ny);
+    const ElementTable table = build_element_table(b);
+    const std::vector<bool> near_end = near_element_ends(b, table, g);
     std::vector<double> grid(nx * ny);
-    double vmin = INFINITY, vmax = -INFINITY;
+    // The levels span the values away from the element ends; beyond them
+    // the top (bottom) band is open, "≥ x" ("≤ x"). With no such value,
+    // all of them.
+    double vmin = INFINITY, vmax = -INFINITY, all_min = INFINITY, all_max = -INFINITY;
     for (size_t p = 0; p < nx * ny; ++p) {
         grid[p] = field.values[p * stride + static_cast<size_t>(quantity)];
         if (std::isfinite(grid[p])) {
-            vmin = std::min(vmin, grid[p]);
-            vmax = std::max(vmax, grid[p]);
+            all_min = std::min(all_min, grid[p]);
+            all_max = std::max(all_max, grid[p]);
+            if (!near_end[p]) {
+                vmin = std::min(vmin, grid[p]);
+                vmax = std::max(vmax, grid[p]);
+            }
         }
+    }
+    if (!std::isfinite(vmin)) {
+        vmin = all_min;
+        vmax = all_max;
     }
     // The grid points just outside the region take the mean of their
     // neighbours inside, so that the cells the boundary crosses are filled
@@ -154,6 +213,7 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     const bool has_values = std::isfinite(vmin);
     double step = 1.0, first = 0.0;
     int bands = 1;
+    bool open_bottom = false, open_top = false;
     if (has_values) {
         const double range = vmax > vmin ? vmax - vmin : std::max(std::fabs(vmax), 1.0) * 1e-3;
         step = pictures::nice_ceil(range / 10.0);
@@ -161,6 +221,17 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
         // computed as -1e-4, say) takes no band of its own; band_of clamps it.
         first = std::floor(vmin / step + 0.01) * step;
         bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 0.01)));
+        // Values beyond the levels (near element ends) get an open band of
+        // their own on that side.
+        if (all_min < first - 0.01 * step) {
+            first -= step;
+            ++bands;
+            open_bottom = true;
+        }
+        if (all_max > first + bands * step + 0.01 * step) {
+            ++bands;
+            open_top = true;
+        }
     }
     const auto band_colour = [&](int k) { return pictures::colour_at(bands > 1 ? (k + 0.5) / bands : 0.5); };
 
@@ -216,7 +287,10 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                     const double hi = std::max({tri[0].v, tri[1].v, tri[2].v});
                     for (int k = band_of(lo); k <= band_of(hi); ++k) {
                         Vertex poly[8];
-                        const int n = clip_band(tri, first + k * step, first + (k + 1) * step, poly);
+                        // An open band reaches to the values beyond its level.
+                        const double lo_k = open_bottom && k == 0 ? -INFINITY : first + k * step;
+                        const double hi_k = open_top && k == bands - 1 ? INFINITY : first + (k + 1) * step;
+                        const int n = clip_band(tri, lo_k, hi_k, poly);
                         if (n < 3) continue;
                         std::string& p = paths[static_cast<size_t>(k)];
                         for (int m = 0; m < n; ++m) command(p, m == 0 ? 'M' : 'L', f.px(poly[m].x), f.py(poly[m].y));
@@ -250,9 +324,10 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             const auto ks = static_cast<size_t>(k);
             if (paths[ks].empty()) continue;
             const std::string c = band_colour(k);
-            o += "<path class=\"band\" data-from=\"" + label(first + k * step, step) + "\" data-to=\"" +
-                 label(first + (k + 1) * step, step) + "\" fill=\"" + c + "\" stroke=\"" + c +
-                 "\" stroke-width=\"0.4\" d=\"" + paths[ks] + "\"/>\n";
+            const std::string from = open_bottom && k == 0 ? "-inf" : label(first + k * step, step);
+            const std::string to = open_top && k == bands - 1 ? "inf" : label(first + (k + 1) * step, step);
+            o += "<path class=\"band\" data-from=\"" + from + "\" data-to=\"" + to + "\" fill=\"" + c + "\" stroke=\"" +
+                 c + "\" stroke-width=\"0.4\" d=\"" + paths[ks] + "\"/>\n";
         }
         for (size_t k = 0; k < lines.size(); ++k) {
             if (lines[k].empty()) continue;
@@ -260,22 +335,33 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
                 "<path class=\"isoline\" fill=\"none\" stroke=\"#222\" stroke-width=\"0.8\" d=\"" + lines[k] + "\"/>\n";
         }
         // One label an isoline, at the first of a few places along its
-        // segments (in grid order) that keeps clear of the labels placed.
+        // segments (in grid order) that keeps clear of the labels placed,
+        // of the element ends' spikes, and whose box is whole inside the
+        // region and the frame. An isoline with no such place has none.
+        const auto near_end_of = [&](const Vertex& m) {
+            const int i = std::clamp(static_cast<int>(std::lround((m.x - g.xmin) / dxg)), 0, g.nx - 1);
+            const int j = std::clamp(static_cast<int>(std::lround((m.y - g.ymin) / dyg)), 0, g.ny - 1);
+            return static_cast<bool>(near_end[static_cast<size_t>(j) * nx + static_cast<size_t>(i)]);
+        };
         std::vector<Vertex> placed;
         for (size_t k = 0; k < line_marks.size(); ++k) {
             const std::vector<Vertex>& marks = line_marks[k];
             if (marks.empty()) continue;
-            for (const double share : {0.25 + 0.25 * static_cast<double>(k % 3), 0.5, 0.25, 0.75, 0.1, 0.9}) {
+            const std::string text = label(marks.front().v, step);
+            // About 6 pixels a character of 10-pixel text, and the white halo.
+            const double half_w = 3.0 * static_cast<double>(text.size()) + 3.0, half_h = 7.0;
+            for (const double share : {0.25 + 0.25 * static_cast<double>(k % 3), 0.5, 0.25, 0.75, 0.1, 0.9, 0.4, 0.6,
+                                       0.05, 0.95, 0.15, 0.35, 0.65, 0.85}) {
                 const Vertex& m = marks[static_cast<size_t>(share * static_cast<double>(marks.size() - 1))];
                 const bool clear = std::all_of(placed.begin(), placed.end(), [&](const Vertex& q) {
                     return std::hypot(f.px(q.x) - f.px(m.x), f.py(q.y) - f.py(m.y)) > 28.0;
                 });
-                if (!clear) continue;
+                if (!clear || near_end_of(m) || !label_fits(b, table, g, f.scale, m.x, m.y, half_w, half_h)) continue;
                 placed.push_back(m);
                 o += "<text class=\"isoline-label\" x=\"" + num(f.px(m.x)) + "\" y=\"" + num(f.py(m.y) + 3.5) +
                      "\" font-size=\"10\" text-anchor=\"middle\" stroke=\"white\" stroke-width=\"2.5\" "
                      "paint-order=\"stroke\">" +
-                     label(m.v, step) + "</text>\n";
+                     text + "</text>\n";
                 break;
             }
         }
@@ -298,10 +384,21 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
             o += "<rect x=\"" + num(bx) + "\" y=\"" + num(y) + "\" width=\"18\" height=\"" + num(box_h) + "\" fill=\"" +
                  band_colour(k) + "\" stroke=\"#222\" stroke-width=\"0.5\"/>\n";
         }
+        // The levels at the boxes' edges; an open band's box is labelled at
+        // its middle, "≥ x" or "≤ x", and the edges beyond it are not.
         for (int k = 0; k <= bands; ++k) {
+            if ((open_bottom && k <= 1) || (open_top && k >= bands - 1)) continue;
             const double y = top + bar_h - k * box_h;
             o += "<text x=\"" + num(bx + 24) + "\" y=\"" + num(y + 4) + "\" font-size=\"11\">" +
                  label(first + k * step, step) + "</text>\n";
+        }
+        if (open_bottom) {
+            o += "<text class=\"open-band\" x=\"" + num(bx + 24) + "\" y=\"" + num(top + bar_h - 0.5 * box_h + 4) +
+                 "\" font-size=\"11\">\u2264 " + label(first + step, step) + "</text>\n";
+        }
+        if (open_top) {
+            o += "<text class=\"open-band\" x=\"" + num(bx + 24) + "\" y=\"" + num(top + 0.5 * box_h + 4) +
+                 "\" font-size=\"11\">\u2265 " + label(first + (bands - 1) * step, step) + "</text>\n";
         }
         o += "</g>\n";
     }
