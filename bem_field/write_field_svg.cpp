@@ -221,14 +221,15 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
         // computed as -1e-4, say) takes no band of its own; band_of clamps it.
         first = std::floor(vmin / step + 0.01) * step;
         bands = std::max(1, static_cast<int>(std::ceil((vmax - first) / step - 0.01)));
-        // Values beyond the levels (near element ends) get an open band of
-        // their own on that side.
-        if (all_min < first - 0.01 * step) {
+        // Values more than a quarter of a step beyond the levels (near
+        // element ends) get an open band of their own on that side; less,
+        // and the band at that end takes them.
+        if (all_min < first - 0.25 * step) {
             first -= step;
             ++bands;
             open_bottom = true;
         }
-        if (all_max > first + bands * step + 0.01 * step) {
+        if (all_max > first + bands * step + 0.25 * step) {
             ++bands;
             open_top = true;
         }
