@@ -16,6 +16,7 @@ GeometryDiagnosis diagnose_geometry(const char* program, const char* file, const
         warn_orientation(program, file, loops, d.orientation);
     }
     d.bounded = !d.crossing && !d.orientation.exterior;
+    if (d.bounded) d.bodies = boundary_bodies(loops, d.orientation);
     warn_interior_points(program, file, loops, d.crossing ? nullptr : &d.orientation, num_interior, int_x, int_y);
     warn_length_ratios(program, file, loops);
     return d;

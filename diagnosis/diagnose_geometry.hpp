@@ -4,6 +4,7 @@
 // elements of very different lengths. Warnings and notes only.
 #pragma once
 
+#include "diagnosis/boundary_bodies.hpp"
 #include "diagnosis/boundary_loops.hpp"
 #include "diagnosis/boundary_orientation.hpp"
 
@@ -14,6 +15,7 @@ struct GeometryDiagnosis {
     BoundaryOrientation orientation;
     // The region is bounded (not the exterior problem) and known.
     bool bounded;
+    BoundaryBodies bodies;  // when bounded
 };
 
 GeometryDiagnosis diagnose_geometry(const char* program, const char* file, const BoundaryLoops& loops, int num_interior,

@@ -11,7 +11,8 @@ double logarithmic_capacity(ConditionWorkspace& cw, const double* weights, doubl
     for (int i = 1; i <= n; ++i) cw.x[i] = sign;
     solve_factored(cw, cw.x, false);
     double charge = 0.0;
-    for (int i = 1; i <= n; ++i) charge += weights[i] * cw.x[i];
+    // The copy is G with scaled columns: s_j = scale_j times its solution.
+    for (int i = 1; i <= n; ++i) charge += weights[i] * cw.scale[i] * cw.x[i];
     return std::exp(-1.0 / charge);
 }
 

@@ -50,28 +50,39 @@ void warn_interior_points(const char* program, const char* file, const BoundaryL
     for (int p = 1; p <= num_interior; ++p) {
         const double px = int_x[p];
         const double py = int_y[p];
-        if (o != nullptr && warn_outside(program, file, loops, *o, p, px, py)) continue;
-        int nearest = 0;
+        // Every element, not only the nearest: a long element a little
+        // farther off spoils the rule sooner than a short one close by. The
+        // worst is the one nearest in units of its own length.
+        int worst = 0;
         double distance = 0.0;
         double length = 0.0;
         for (int b = 1; b <= loops.count; ++b) {
             for (int j = loops.first[b]; j <= loops.last[b]; ++j) {
-                const int e = loop_next(loops, b, j);
-                const geometry::Point a = loops.point[j], z = loops.point[e];
+                const geometry::Point a = loops.point[j], z = loops.point[loop_next(loops, b, j)];
                 const double d = geometry::distance_to_segment({px, py}, a, z);
-                if (nearest == 0 || d < distance) {
-                    nearest = j;
+                const double l = std::hypot(z.x - a.x, z.y - a.y);
+                if (worst == 0 || d * length < distance * l) {
+                    worst = j;
                     distance = d;
-                    length = std::hypot(z.x - a.x, z.y - a.y);
+                    length = l;
                 }
             }
         }
-        if (nearest != 0 && distance < 0.5 * length) {
+        if (worst != 0 && distance <= kOnBoundary * length) {
+            cli::print_warning(program, file,
+                               "interior point %d (%g, %g) lies on element %d: the interior formula gives a point on "
+                               "the boundary about half of the boundary value there, not the value (bem_field "
+                               "evaluates points on the boundary)",
+                               p, px, py, worst);
+            continue;
+        }
+        if (o != nullptr && warn_outside(program, file, loops, *o, p, px, py)) continue;
+        if (worst != 0 && distance < 0.5 * length) {
             cli::print_warning(program, file,
                                "interior point %d (%g, %g) lies %.3g from element %d, closer than half its length "
                                "%.3g: the four-point rule is not accurate there (bem_field evaluates points near "
                                "the boundary accurately)",
-                               p, px, py, distance, nearest, length);
+                               p, px, py, distance, worst, length);
         }
     }
 }

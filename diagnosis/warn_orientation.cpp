@@ -30,8 +30,14 @@ void warn_orientation(const char* program, const char* file, const BoundaryLoops
         if (o.depth[b] == 0 && o.area[b] > 0.0) any_outer_anticlockwise = true;
     }
     for (int b = 1; b <= loops.count; ++b) {
-        if (o.area[b] == 0.0) continue;  // no area: no orientation to judge
         const LoopName name = loop_name(loops, b);
+        if (o.area[b] == 0.0) {  // no area: no orientation to judge
+            cli::print_warning(program, file,
+                               "%s encloses no area: its points lie on one line, so there is no region inside it; "
+                               "check its points",
+                               name.text);
+            continue;
+        }
         const int c = o.container[b];
         if (o.depth[b] == 0) {
             if (o.area[b] > 0.0) continue;

@@ -33,10 +33,13 @@ int solve_stages(Workspace& ws, const char* refusing_program, bool end_line) {
         return cli::kExitRefused;
     }
     const short unknowns = static_cast<short>(2 * model.num_elements);
-    diagnose_problem(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.code, ws.int_x, ws.int_y);
-    diagnosis::keep_system_copy(ws.matrix_g, unknowns, ws.condition);
+    const bool undetermined =
+        diagnose_problem(model, ws.point_x, ws.point_y, ws.mid_x, ws.mid_y, ws.code, ws.int_x, ws.int_y);
+    diagnosis::keep_system_copy(ws.matrix_g, ws.rhs, unknowns, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, unknowns, bem::SingularText::numbered);
-    if (solved) diagnose_system(model, ws.condition);
+    if (solved)
+        diagnose_system(model, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.matrix_g, ws.rhs, undetermined,
+                        ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && end_line) std::fputc('\n', stdout);
     evaluate_interior(model, ws.bc_value, ws.rhs, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_stress,

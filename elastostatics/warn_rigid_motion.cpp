@@ -44,13 +44,17 @@ int rank_of(const double (&m)[3][3]) {
 
 }  // namespace
 
-void warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const NodeVector& mid_y,
-                       const UnknownCodes& code) {
+bool warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const NodeVector& mid_y,
+                       const UnknownCodes& code, const bool* in_body, const char* body) {
     const int n = model.num_elements;
+    int first = 1;
+    while (first <= n && !in_body[first]) ++first;
+    if (first > n) return false;
     // Coordinates about the centre of the nodes, in units of their extent,
     // so that the three columns are alike in size.
-    double lo_x = mid_x[1], hi_x = mid_x[1], lo_y = mid_y[1], hi_y = mid_y[1];
-    for (int j = 2; j <= n; ++j) {
+    double lo_x = mid_x[first], hi_x = mid_x[first], lo_y = mid_y[first], hi_y = mid_y[first];
+    for (int j = first + 1; j <= n; ++j) {
+        if (!in_body[j]) continue;
         lo_x = std::fmin(lo_x, mid_x[j]);
         hi_x = std::fmax(hi_x, mid_x[j]);
         lo_y = std::fmin(lo_y, mid_y[j]);
@@ -62,6 +66,7 @@ void warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const
     // The Gram matrix of the constraint directions has their rank.
     double m[3][3] = {};
     for (int j = 1; j <= n; ++j) {
+        if (!in_body[j]) continue;
         const double x = (mid_x[j] - cx) / scale;
         const double y = (mid_y[j] - cy) / scale;
         for (int d = 0; d < 2; ++d) {
@@ -72,15 +77,19 @@ void warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const
         }
     }
     const int rank = rank_of(m);
-    if (rank == 3) return;
+    if (rank == 3) return false;
     const char* file = model.input_name.c_str();
+    // "the prescribed displacements of the body within boundary 2 (nodes 5 to 8)"
+    const char* of = body == nullptr ? "" : " of ";
+    const char* which = body == nullptr ? "" : body;
+    const char* its = body == nullptr ? "the" : "its";
     if (rank < 2) {
         cli::print_warning(kProgram, file,
-                           "the prescribed displacements leave %d of the 3 rigid-body motions (two translations "
-                           "and a rotation) free: the displacements are fixed only up to them; prescribe "
+                           "the prescribed displacements%s%s leave %d of the 3 rigid-body motions (two translations "
+                           "and a rotation) free: %s displacements are fixed only up to them; prescribe "
                            "displacements that stop every rigid motion",
-                           3 - rank);
-        return;
+                           of, which, 3 - rank, its);
+        return true;
     }
     // One free motion (a, b, c): displacement (a - c y, b + c x). Its
     // direction is the cross product of the two rows of m that span most.
@@ -102,15 +111,17 @@ void warn_rigid_motion(const ProblemModel& model, const NodeVector& mid_x, const
     const double translation = std::hypot(v[0], v[1]) * sense;
     if (std::fabs(v[2]) <= 1e-9 * std::fabs(translation)) {
         cli::print_warning(kProgram, file,
-                           "the prescribed displacements do not stop a translation along (%.3g, %.3g): the "
+                           "the prescribed displacements%s%s do not stop a translation along (%.3g, %.3g): %s "
                            "displacements are fixed only up to it; prescribe a displacement in that direction",
-                           v[0] / translation + 0.0, v[1] / translation + 0.0);
+                           of, which, v[0] / translation + 0.0, v[1] / translation + 0.0, its);
     } else {
         cli::print_warning(kProgram, file,
-                           "the prescribed displacements do not stop a rotation about (%.4g, %.4g): the "
-                           "displacements are fixed only up to it",
-                           cx + scale * (-v[1] / v[2]) + 0.0, cy + scale * (v[0] / v[2]) + 0.0);
+                           "the prescribed displacements%s%s do not stop a rotation about (%.4g, %.4g): %s "
+                           "displacements are fixed only up to it; prescribe a displacement at a node away from "
+                           "that point, across the line that joins them",
+                           of, which, cx + scale * (-v[1] / v[2]) + 0.0, cy + scale * (v[0] / v[2]) + 0.0, its);
     }
+    return true;
 }
 
 }  // namespace elastostatics

@@ -33,10 +33,14 @@ int solve_stages(const ProgramVariant& variant, Workspace& ws, const char* refus
         cli::print_refusal(refusing_program, file, system);
         return cli::kExitRefused;
     }
-    diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
-    diagnosis::keep_system_copy(ws.matrix_g, counts.num_elements, ws.condition);
+    const bool undetermined =
+        diagnose_problem(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    diagnosis::keep_system_copy(ws.matrix_g, ws.rhs, counts.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_g, ws.rhs, ws.det, counts.num_elements, variant.singular_text);
-    if (solved) diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.condition);
+    if (solved) {
+        diagnose_system(program, counts, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.matrix_g, ws.rhs,
+                        undetermined, ws.condition);
+    }
     // On the command line the message ends its line, as a message should.
     if (!solved && end_line && variant.singular_text == bem::SingularText::numbered) {
         std::fputc('\n', stdout);

@@ -7,7 +7,7 @@
 
 namespace potential_linear {
 
-void diagnose_problem(const RunState& state, const PointVector& point_x, const PointVector& point_y,
+bool diagnose_problem(const RunState& state, const PointVector& point_x, const PointVector& point_y,
                       const EndCodes& code, const EndVector& bc_value, const InteriorVector& int_x,
                       const InteriorVector& int_y) {
     const char* file = state.input_name.c_str();
@@ -16,13 +16,13 @@ void diagnose_problem(const RunState& state, const PointVector& point_x, const P
         diagnosis::boundary_loops(n, 1, bem::LastNodeTable{}, point_x.slot, point_y.slot);
     const diagnosis::GeometryDiagnosis found =
         diagnosis::diagnose_geometry(kProgram, file, loops, state.num_interior, int_x.slot, int_y.slot);
-    if (!found.bounded) return;
+    if (!found.bounded) return false;
     // The flux is linear along each element: its integral is the length
     // times the mean of the two end values.
     double net = 0.0;
     double total = 0.0;
     for (int e = 1; e <= n; ++e) {
-        if (code[2 * e - 1] == 0 || code[2 * e] == 0) return;  // a potential is prescribed
+        if (code[2 * e - 1] == 0 || code[2 * e] == 0) return false;  // a potential is prescribed
         const int second = e == n ? 1 : e + 1;
         const double length = std::hypot(static_cast<double>(point_x[second]) - point_x[e],
                                          static_cast<double>(point_y[second]) - point_y[e]);
@@ -31,7 +31,8 @@ void diagnose_problem(const RunState& state, const PointVector& point_x, const P
         net += length * (q1 + q2) / 2.0;
         total += length * (std::fabs(q1) + std::fabs(q2)) / 2.0;
     }
-    diagnosis::warn_no_potential(kProgram, file, net, total);
+    diagnosis::warn_no_potential(kProgram, file, nullptr, net, total);
+    return true;
 }
 
 }  // namespace potential_linear

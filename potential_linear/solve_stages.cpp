@@ -31,10 +31,12 @@ int solve_stages(Workspace& ws, const char* refusing_program, bool end_line) {
         cli::print_refusal(refusing_program, file, system);
         return cli::kExitRefused;
     }
-    diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
-    diagnosis::keep_system_copy(ws.matrix_h, state.num_elements, ws.condition);
+    const bool undetermined = diagnose_problem(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.int_x, ws.int_y);
+    diagnosis::keep_system_copy(ws.matrix_h, ws.rhs, state.num_elements, ws.condition);
     const bool solved = bem::solve_system(ws.matrix_h, ws.rhs, ws.det, state.num_elements, bem::SingularText::numbered);
-    if (solved) diagnose_system(state, ws.point_x, ws.point_y, ws.code, ws.condition);
+    if (solved)
+        diagnose_system(state, ws.point_x, ws.point_y, ws.code, ws.bc_value, ws.matrix_h, ws.rhs, undetermined,
+                        ws.condition);
     // On the command line the message ends its line, as a message should.
     if (!solved && end_line) std::fputc('\n', stdout);
     evaluate_interior(state, ws.rhs, ws.bc_value, ws.code, ws.int_x, ws.int_y, ws.point_x, ws.point_y, ws.int_u,

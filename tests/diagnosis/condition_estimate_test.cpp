@@ -29,19 +29,37 @@ namespace {
 
 using Dense = std::vector<std::vector<double>>;
 
-// ||A||_1 ||A^-1||_1, the inverse by Gauss-Jordan with complete pivoting.
+// Column j of m times the power of 2 that brings its largest magnitude
+// into [0.5, 1): the matrix in the units where every unknown's column is
+// alike in size, whose condition the estimate is of.
 template <int Size>
-double true_condition(const bem::RealMatrix<Size, Size>& m, int n) {
+Dense scaled_columns(const bem::RealMatrix<Size, Size>& m, int n) {
+    Dense a(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(n), 0.0));
+    for (int j = 0; j < n; ++j) {
+        double largest = 0.0;
+        for (int i = 0; i < n; ++i) largest = std::max(largest, std::fabs(static_cast<double>(m[i + 1][j + 1])));
+        double scale = 1.0;
+        while (largest * scale >= 1.0) scale /= 2.0;
+        while (largest > 0.0 && largest * scale < 0.5) scale *= 2.0;
+        for (int i = 0; i < n; ++i)
+            a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = m[i + 1][j + 1] * scale;
+    }
+    return a;
+}
+
+// ||A||_1 ||A^-1||_1, the inverse by Gauss-Jordan with complete pivoting.
+double true_condition(const Dense& m) {
+    const int n = static_cast<int>(m.size());
     Dense a(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(2 * n), 0.0));
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     double norm = 0.0;
     for (int j = 0; j < n; ++j) {
         double column = 0.0;
-        for (int i = 0; i < n; ++i) column += std::fabs(m[i + 1][j + 1]);
+        for (int i = 0; i < n; ++i) column += std::fabs(m[at(i)][at(j)]);
         norm = std::max(norm, column);
     }
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) a[at(i)][at(j)] = m[i + 1][j + 1];
+        for (int j = 0; j < n; ++j) a[at(i)][at(j)] = m[at(i)][at(j)];
         a[at(i)][at(n + i)] = 1.0;
     }
     std::vector<int> column_of(static_cast<std::size_t>(n));
@@ -76,9 +94,10 @@ double true_condition(const bem::RealMatrix<Size, Size>& m, int n) {
 template <int Size>
 void expect_close_estimate(const bem::RealMatrix<Size, Size>& m, int n, diagnosis::ConditionWorkspace& cw,
                            const char* what) {
-    diagnosis::keep_system_copy(m, n, cw);
+    bem::RealVector<Size> b{};
+    diagnosis::keep_system_copy(m, b, n, cw);
     const double estimate = diagnosis::condition_estimate(cw);
-    const double exact = true_condition(m, n);
+    const double exact = true_condition(scaled_columns(m, n));
     EXPECT_LE(estimate, exact * (1.0 + 1e-9)) << what;
     EXPECT_GE(estimate, exact / 10.0) << what;
 }
@@ -147,7 +166,7 @@ TEST(ConditionEstimate, TheDegenerateScaleShowsAsCapacityOneAndAHugeCondition) {
     circle(*w, 32, 0.5);
     for (int j = 1; j <= 32; ++j) w->code[j] = 0;
     assemble(*w);
-    diagnosis::keep_system_copy(w->matrix_g, 32, w->condition);
+    diagnosis::keep_system_copy(w->matrix_g, w->rhs, 32, w->condition);
     const double small = diagnosis::condition_estimate(w->condition);
     double length[diagnosis::kMaxSystemOrder + 1];
     for (int j = 1; j <= 32; ++j) length[j] = 2.0 * 0.5 * std::sin(std::numbers::pi / 32);
@@ -155,7 +174,7 @@ TEST(ConditionEstimate, TheDegenerateScaleShowsAsCapacityOneAndAHugeCondition) {
 
     circle(*w, 32, 1.0 / 0.996064);
     assemble(*w);
-    diagnosis::keep_system_copy(w->matrix_g, 32, w->condition);
+    diagnosis::keep_system_copy(w->matrix_g, w->rhs, 32, w->condition);
     const double large = diagnosis::condition_estimate(w->condition);
     for (int j = 1; j <= 32; ++j) length[j] = 2.0 / 0.996064 * std::sin(std::numbers::pi / 32);
     EXPECT_NEAR(diagnosis::logarithmic_capacity(w->condition, length, 1.0), 1.0, 1e-3);
@@ -211,17 +230,25 @@ TEST(ConditionEstimate, ElasticSystems) {
     }
 }
 
-TEST(ConditionEstimate, AKnownMatrixAndASingularOne) {
-    // diag(1, 1e-3, 2): condition 2 / 1e-3 = 2000 in any norm.
+TEST(ConditionEstimate, KnownMatricesAndASingularOne) {
     auto m = std::make_unique<bem::RealMatrix<3, 3>>();
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) (*m)[i][j] = 0.0f;
-    (*m)[1][1] = 1.0f, (*m)[2][2] = 1e-3f, (*m)[3][3] = 2.0f;
     auto cw = std::make_unique<diagnosis::ConditionWorkspace>();
-    diagnosis::keep_system_copy(*m, 3, *cw);
-    EXPECT_NEAR(diagnosis::condition_estimate(*cw), 2.0 / static_cast<double>(1e-3f), 1e-6);
-    (*m)[2][2] = 0.0f;
-    diagnosis::keep_system_copy(*m, 3, *cw);
+    // diag(1, 1e-3, 2) only measures its units: scaled, diag(0.5, 512e-3, 0.5),
+    // condition 1.024.
+    (*m)[1][1] = 1.0f, (*m)[2][2] = 1e-3f, (*m)[3][3] = 2.0f;
+    diagnosis::keep_system_copy(*m, bem::RealVector<3>{}, 3, *cw);
+    EXPECT_NEAR(diagnosis::condition_estimate(*cw), 512.0 * static_cast<double>(1e-3f) / 0.5, 1e-12);
+    // [[1, 1, 0], [1, 1 + h, 0], [0, 0, 1]] with h = 2^-10: scaled by 1/2,
+    // 1/2 and 1; the 2 x 2 block M/2 has ||M||_1 = 2 + h and
+    // ||M^-1||_1 = (2 + h) / h, so the condition is (2 + h)^2 / h.
+    const double h = 1.0 / 1024.0;
+    (*m)[1][1] = (*m)[1][2] = (*m)[2][1] = 1.0f, (*m)[2][2] = static_cast<float>(1.0 + h), (*m)[3][3] = 1.0f;
+    diagnosis::keep_system_copy(*m, bem::RealVector<3>{}, 3, *cw);
+    EXPECT_NEAR(diagnosis::condition_estimate(*cw), (2.0 + h) * (2.0 + h) / h, 1e-6);
+    (*m)[1][2] = (*m)[2][1] = 0.0f, (*m)[2][2] = 0.0f;
+    diagnosis::keep_system_copy(*m, bem::RealVector<3>{}, 3, *cw);
     EXPECT_TRUE(std::isinf(diagnosis::condition_estimate(*cw)));
 }
 
@@ -239,8 +266,9 @@ TEST(ConditionEstimate, TheDiagnosisAllocatesNothing) {
     const long before = bem_test::allocation_count();
     potential_constant::diagnose_problem("pot_const", w->counts, w->point_x, w->point_y, w->code, w->bc_value, w->int_x,
                                          w->int_y);
-    diagnosis::keep_system_copy(w->matrix_g, 32, w->condition);
-    potential_constant::diagnose_system("pot_const", w->counts, w->point_x, w->point_y, w->code, w->condition);
+    diagnosis::keep_system_copy(w->matrix_g, w->rhs, 32, w->condition);
+    potential_constant::diagnose_system("pot_const", w->counts, w->point_x, w->point_y, w->code, w->bc_value,
+                                        w->matrix_g, w->rhs, false, w->condition);
     EXPECT_EQ(bem_test::allocation_count(), before);
     EXPECT_GT(w->condition.norm1, 0.0);
 }

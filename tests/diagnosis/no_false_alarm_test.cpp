@@ -66,7 +66,8 @@ const std::string kNear =
 
 // What the files that do have a fault get, each checked by hand: the
 // exterior problems a note; the others the distance of an interior point
-// from an element shorter than twice that distance, or a free rigid motion.
+// from an element shorter than twice that distance, a free rigid motion, or
+// digits lost in the elimination.
 const std::map<std::string, std::string> kExpected = {
     {"exterior_dipole.dat", "pot_linear" + kExteriorNote},
     // (1.5, 0.25) lies 0.25 above the bottom element from (1, 0) to (2, 0).
@@ -81,7 +82,19 @@ const std::map<std::string, std::string> kExpected = {
      "length 2: " +
          kNear +
          "elastic2d: in.dat: warning: the prescribed displacements do not stop a rotation about (1, 1): the "
-         "displacements are fixed only up to it\n"},
+         "displacements are fixed only up to it; prescribe a displacement at a node away from that point, across "
+         "the line that joins them\n"},
+    // The insulated block listed before its two pipes: the elimination,
+    // which exchanges rows only at a tiny pivot, grows the entries 11946-fold
+    // and the flux at node 40 keeps 2 digits (25.499 for 25.908); listed
+    // pipes first, the same problem keeps them.
+    {"two_pipes.dat",
+     "pot_multi: in.dat: warning: single precision leaves about 2 correct digits in the solution of the equations "
+     "(measured against them solved in double precision): the flux at node 40 is 25.499, where the double-precision "
+     "solution has 25.908; the elimination, which exchanges rows only when a pivot is tiny, grew the entries "
+     "11946-fold, although the condition estimate of the column-scaled matrix is only 61: list the boundaries in "
+     "another order (those where the potential is prescribed first, say) or start one at another point, so that "
+     "the elimination meets larger pivots\n"},
 };
 
 TEST(NoFalseAlarm, ExamplesTestFilesAndConformanceSamplesRunWithoutAWarning) {
@@ -151,7 +164,8 @@ TEST(NoFalseAlarm, EveryLevelOfEveryVerificationStudyRunsWithoutAWarning) {
             }
             for (const std::string& line : lines_of(err)) {
                 const bool accuracy = line.find("closer than half its length") != std::string::npos ||
-                                      line.find("are neighbours whose lengths") != std::string::npos;
+                                      line.find("are neighbours whose lengths") != std::string::npos ||
+                                      line.find("differ in length by more than a factor") != std::string::npos;
                 EXPECT_TRUE(accuracy) << line;
             }
             ++runs;

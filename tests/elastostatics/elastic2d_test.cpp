@@ -72,7 +72,8 @@ TEST(Elastic2d, SmallProblemGivesTheCheckedReport) {
               "its length 2: the four-point rule is not accurate there (bem_field evaluates points near the "
               "boundary accurately)\n"
               "elastic2d: in.dat: warning: the prescribed displacements do not stop a rotation about (1, 1): the "
-              "displacements are fixed only up to it\n");
+              "displacements are fixed only up to it; prescribe a displacement at a node away from that point, "
+              "across the line that joins them\n");
     EXPECT_EQ(o.output, bem_test::read_file(kData + "/small_square.out"));
 }
 
