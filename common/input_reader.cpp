@@ -187,6 +187,48 @@ bool read_real(InputReader& reader, float& value, const char* what, int index) {
     return accept(reader, token);
 }
 
+bool read_count(InputReader& reader, long& value, const char* what, int index, long low, long high) {
+    Token token;
+    next_token(reader, token);
+    char requirement[96];
+    if (high == kNoCapacity) {
+        std::snprintf(requirement, sizeof requirement, ", an integer of at least %ld", low);
+    } else if (low == -kNoCapacity) {
+        std::snprintf(requirement, sizeof requirement, ", an integer of at most %ld", high);
+    } else if (low == high) {
+        std::snprintf(requirement, sizeof requirement, ", which must be %ld", low);
+    } else {
+        std::snprintf(requirement, sizeof requirement, ", an integer from %ld to %ld", low, high);
+    }
+    if (token.at_end || token.too_long) return refuse(reader, token, what, index, requirement);
+    int i = (token.text[0] == '+' || token.text[0] == '-') ? 1 : 0;
+    if (i == token.length) return refuse(reader, token, what, index, requirement);
+    long magnitude = 0;
+    for (; i < token.length; ++i) {
+        if (!is_digit(token.text[i])) return refuse(reader, token, what, index, requirement);
+        if (magnitude <= kNoCapacity / 10) magnitude = magnitude * 10 + (token.text[i] - '0');
+    }
+    const long number = token.text[0] == '-' ? -magnitude : magnitude;
+    if (number < low || number > high) return refuse(reader, token, what, index, requirement);
+    value = number;
+    return accept(reader, token);
+}
+
+bool read_double(InputReader& reader, double& value, const char* what, int index) {
+    Token token;
+    next_token(reader, token);
+    if (token.at_end || token.too_long) return refuse(reader, token, what, index, "");
+    char* end = nullptr;
+    errno = 0;
+    const double number = std::strtod(token.text, &end);
+    if (end != token.text + token.length || token.length == 0) {
+        return refuse(reader, token, what, index, "");
+    }
+    if (!std::isfinite(number)) return refuse(reader, token, what, index, ", a finite number");
+    value = number;
+    return accept(reader, token);
+}
+
 cli::Refusal zero_length_refusal(int element, int first_point, int second_point) {
     return cli::refuse(0, "element %d has zero length: points %d and %d coincide", element, first_point, second_point);
 }

@@ -38,6 +38,13 @@ bool read_integer(InputReader& reader, short& value, const char* what, int index
 // Reads a finite single-precision real.
 bool read_real(InputReader& reader, float& value, const char* what, int index);
 
+// The same for readers without the programs' capacities: an integer of any
+// size in low..high (high of kNoCapacity is shown as "at least low", low
+// of -kNoCapacity as "at most high"), and a finite double-precision real.
+inline constexpr long kNoCapacity = 2147483647;
+bool read_count(InputReader& reader, long& value, const char* what, int index, long low, long high);
+bool read_double(InputReader& reader, double& value, const char* what, int index);
+
 // The geometry refusals, worded alike in every program: an element whose
 // end points coincide, and a point (what: "node", "interior point") on a
 // Gauss point of an element, where an integral would divide by r = 0.

@@ -10,7 +10,9 @@
 #   program families potential_constant/, potential_linear/, elastostatics/:
 #                    their own folder, common/, cli/, geometry/, diagnosis/
 #   tools            bem_*/, verification/, bench/: libraries and
-#                    families, not one another
+#                    families, not one another; except the stage libraries
+#                    of two tools that others run: bem_prepare's (read by
+#                    bem_solve) and bem_solve's (run by verification/, bench/)
 #   bindings         python/, playground/: libraries, families and the
 #                    tools' stage libraries (they add no numerics)
 #   fuzz/            libraries, families and the tools' stages (bem_prepare/,
@@ -34,6 +36,8 @@ allowed() {  # folder -> the folders it may include from
     exact_kernels) echo "exact_kernels common cli" ;;
     potential_constant | potential_linear | elastostatics) echo "$1 common cli geometry diagnosis" ;;
     tests) echo "*" ;;
+    bem_solve) echo "$1 $libraries $families bem_prepare" ;;
+    verification | bench) echo "$1 $libraries $families bem_solve" ;;
     # The fuzz targets are tests of the programs and of the tools' stages.
     fuzz) echo "fuzz $libraries $families bem_prepare bem_field bem_plot" ;;
     python | playground) echo "$1 $libraries $families bem_field bem_prepare bem_solve" ;;

@@ -47,6 +47,14 @@ job_tests() {
   need_file /usr/include/gtest/gtest.h libgtest-dev
   need_command xmllint libxml2-utils
   job_python
+  job_solve
+}
+# bem_solve's LU (LAPACKE over OpenBLAS, threaded) and hierarchical
+# matrices (hmat-oss); its tests run with the suite.
+job_solve() {
+  need_file /usr/include/lapacke.h liblapacke-dev
+  need_file "/usr/include/*/openblas-pthread/cblas.h" libopenblas-dev
+  need_file /usr/include/hmat/hmat.h libhmat-oss-dev
 }
 # The Python module, built for Debian's python3 whatever python3 comes first
 # on the PATH, its tests (pytest), its pictures (matplotlib) and its

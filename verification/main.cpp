@@ -13,6 +13,9 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "verification/catalogue.hpp"
+#ifdef BEM_VERIFY_HAVE_SOLVE
+#include "verification/solve_run.hpp"
+#endif
 #include "verification/tables.hpp"
 
 namespace {
@@ -24,6 +27,8 @@ const char* const kHelp =
     "error tables in Markdown on standard output. With ID_PREFIX only the\n"
     "studies whose id begins with it (e.g. \"elastic/\").\n"
     "\n"
+    "  --bem-solve    the studies of bem_solve's engine instead, N = 16 to 10^4\n"
+    "                 (double precision, accurate integration, LAPACK)\n"
     "  -h, --help     display this help and exit\n"
     "  -V, --version  output version information and exit\n"
     "\n"
@@ -51,12 +56,17 @@ const char* const kPreamble =
 int main(int argc, char** argv) {
     std::string prefix;
     int names = 0;
+    bool engine = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (cli::is_help_option(argv[i])) return cli::print_help("bem_verify", kHelp);
         if (cli::is_version_option(argv[i])) {
             cli::print_version("bem_verify");
             return cli::kExitSuccess;
+        }
+        if (argument == "--bem-solve") {
+            engine = true;
+            continue;
         }
         if (argument.size() > 1 && argument[0] == '-') {
             return cli::usage_error("bem_verify", "unknown option '%s'", argv[i]);
@@ -65,7 +75,17 @@ int main(int argc, char** argv) {
         ++names;
     }
     if (names > 1) return cli::usage_error("bem_verify", "expected at most one study id prefix");
-    const std::vector<bem_verify::Study> studies = bem_verify::all_studies();
+    std::vector<bem_verify::Study> studies = bem_verify::all_studies();
+    bem_verify::Runner runner = bem_verify::run_program;
+    if (engine) {
+#ifdef BEM_VERIFY_HAVE_SOLVE
+        studies = bem_verify::solve_studies();
+        runner = bem_verify::run_bem_solve;
+#else
+        std::cerr << "bem_verify: built without bem_solve (LAPACK was not found)\n";
+        return 1;
+#endif
+    }
     if (std::none_of(studies.begin(), studies.end(),
                      [&](const bem_verify::Study& s) { return s.id.rfind(prefix, 0) == 0; })) {
         // A prefix that matches nothing is a typing error, not an empty result.
@@ -87,7 +107,7 @@ int main(int argc, char** argv) {
         int failures = 0;
         for (const bem_verify::Study& study : studies) {
             if (study.id.rfind(prefix, 0) != 0) continue;
-            const bem_verify::StudyResult result = bem_verify::run_study(study, scratch);
+            const bem_verify::StudyResult result = bem_verify::run_study(study, scratch, runner);
             for (const auto& level : result.levels) failures += level.status != 0;
             std::cout << bem_verify::study_table(study, result) << std::flush;
             if (!std::cout) break;  // nothing more can be written; the reason is still in errno

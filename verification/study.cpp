@@ -18,11 +18,11 @@ std::string input_text(const Study& study, int level) {
     throw std::logic_error("unknown program");
 }
 
-StudyResult run_study(const Study& study, const std::string& scratch_dir) {
+StudyResult run_study(const Study& study, const std::string& scratch_dir, const Runner& runner) {
     StudyResult result;
     for (int level : study.levels) {
         LevelResult r;
-        const RunOutcome run = run_program(study.program, scratch_dir, input_text(study, level));
+        const RunOutcome run = runner(study.program, scratch_dir, input_text(study, level));
         r.status = run.status;
         if (study.program == Program::elastic2d) {
             const ElasticProblem p = study.elastic(level);

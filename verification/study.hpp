@@ -43,9 +43,13 @@ struct StudyResult {
 // The input text of one level.
 std::string input_text(const Study& study, int level);
 
+// What solves one level: the program's own stages (run_program), or
+// another engine that reads the same input and writes the same report.
+using Runner = std::function<RunOutcome(Program, const std::string& dir, const std::string& input_text)>;
+
 // Runs every level in `scratch_dir` (which must exist). A run that does
 // not end with status 0 keeps its status and unmeasured errors.
-StudyResult run_study(const Study& study, const std::string& scratch_dir);
+StudyResult run_study(const Study& study, const std::string& scratch_dir, const Runner& runner = run_program);
 
 // The order p of e ~ N^-p between two runs; kNotMeasured when either error
 // is not measured or not positive.
