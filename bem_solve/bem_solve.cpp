@@ -221,7 +221,7 @@ int read_problem(const Options& o, Problem& problem) {
 
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
-    if (o.help) return cli::print_help(kHelp);
+    if (o.help) return cli::print_help(kProgram, kHelp);
     if (o.version) {
         cli::print_version(kProgram);
         return cli::kExitSuccess;
