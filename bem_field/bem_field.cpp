@@ -22,6 +22,7 @@
 #include "bem_field/open_input.hpp"
 #include "bem_field/point_set.hpp"
 #include "bem_field/solve_boundary.hpp"
+#include "bem_field/stress_measures.hpp"
 #include "bem_field/totals.hpp"
 #include "bem_field/write_csv.hpp"
 #include "bem_field/write_field_svg.hpp"
@@ -30,6 +31,7 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/output_files.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace {
 
@@ -58,6 +60,12 @@ constexpr const char* kHelp =
     "  --totals         per boundary the net flux int q ds (elastic2d: the resultant\n"
     "                   force int t ds and its moment about the origin)\n"
     "\n"
+    "elastic2d:\n"
+    "  --stress-measures  also s1, s2, angle, max_shear, tresca, s_tangent (CSV, VTK);\n"
+    "                     any of them can be the map's --quantity\n"
+    "  --plane-stress     sigma_z = 0 in von_mises and tresca (a thin plate; the\n"
+    "                     default when the input's title ends with [plane stress])\n"
+    "\n"
     "  --threads N      worker threads (default: one per hardware thread)\n"
     "  -q, --quiet      no warnings or notes about the problem\n"
     "  -h, --help       show this text\n"
@@ -68,7 +76,8 @@ constexpr const char* kHelp =
     "\n"
     "inside is 1 in the region and on its boundary (points nearer than 1e-6 of an\n"
     "element length get the boundary values), 0 outside, where values are nan.\n"
-    "Stresses are plane strain; von_mises takes sigma_z = nu (sigma_x + sigma_y).\n"
+    "Stresses are plane strain; von_mises takes sigma_z = nu (sigma_x + sigma_y),\n"
+    "or 0 in plane stress (its column then named von_mises_plane_stress).\n"
     "\n"
     "Exit status:\n"
     "  0   done\n"
@@ -140,7 +149,10 @@ int run(const Options& o) {
         const unsigned hardware = std::thread::hardware_concurrency();
         const int threads = o.threads > 0 ? o.threads : static_cast<int>(hardware > 0 ? hardware : 1);
         const cli::Refusal r =
-            check_memory(counted, family, OutputsAsked{!o.svg.empty(), !o.vtk.empty()}, threads, memory_available());
+            check_memory(counted, family,
+                         OutputsAsked{!o.svg.empty(), !o.vtk.empty(),
+                                      o.stress_measures || quantity_index(family, o.quantity) >= kElasticQuantities},
+                         threads, memory_available());
         if (r.refused) {
             cli::print_error(kProgram, "%s", r.text);
             return cli::kExitRefused;
@@ -150,6 +162,8 @@ int run(const Options& o) {
     SolvedBoundary boundary;
     const int status = solve_boundary(o.program, o.input, boundary);
     if (status != cli::kExitSuccess) return status;
+    boundary.plane_stress =
+        o.plane_stress || (boundary.family == Family::elastic && problem_files::marks_plane_stress(title_of(o.input)));
 
     PointSet points;
     GridSpec grid;
@@ -179,13 +193,16 @@ int run(const Options& o) {
             cli::print_refusal(kProgram, where.c_str(), far);
             return cli::kExitRefused;
         }
-        const FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
+        FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
+        const int map_quantity = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
+                                                    : quantity_index(boundary.family, o.quantity);
+        if (boundary.family == Family::elastic && (o.stress_measures || map_quantity >= kElasticQuantities))
+            add_stress_measures(boundary, points.x, points.y, field);
         if (!o.csv.empty() && !write_csv_output(o.csv, boundary.family, points, field, o.threads))
             return cli::kExitRefused;
         if (!o.svg.empty()) {
-            const int q = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
-                                             : quantity_index(boundary.family, o.quantity);
-            if (!cli::write_whole_file(kProgram, o.svg, write_field_svg(boundary, grid, field, q, title_of(o.input)))) {
+            if (!cli::write_whole_file(kProgram, o.svg,
+                                       write_field_svg(boundary, grid, field, map_quantity, title_of(o.input)))) {
                 return cli::kExitRefused;
             }
         }

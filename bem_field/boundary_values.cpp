@@ -53,7 +53,7 @@ void boundary_values(const SolvedBoundary& b, const ElementTable& e, int element
     out[2] = s_nn * nx * nx + s_tt * tx * tx + 2.0 * s_nt * nx * tx;
     out[3] = s_nn * nx * ny + s_tt * tx * ty + s_nt * (nx * ty + ny * tx);
     out[4] = s_nn * ny * ny + s_tt * ty * ty + 2.0 * s_nt * ny * ty;
-    out[5] = von_mises(out[2], out[3], out[4], nu);
+    out[5] = von_mises(out[2], out[3], out[4], sigma_z_ratio(b));
 }
 
 }  // namespace bem_field

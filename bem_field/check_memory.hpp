@@ -18,8 +18,9 @@
 namespace bem_field {
 
 struct OutputsAsked {
-    bool map = false;  // -o: the SVG text
-    bool vtk = false;  // --vtk: the ImageData text
+    bool map = false;              // -o: the SVG text
+    bool vtk = false;              // --vtk: the ImageData text
+    bool stress_measures = false;  // elastic2d: kStressMeasures more values a point
 };
 
 // Bytes the points and their values take, with the text of the outputs

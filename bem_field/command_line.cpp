@@ -149,6 +149,10 @@ Options parse_command_line(int argc, char** argv) {
             target = argv[++i];
         } else if (std::strcmp(a, "--totals") == 0) {
             o.totals = true;
+        } else if (std::strcmp(a, "--plane-stress") == 0) {
+            o.plane_stress = true;
+        } else if (std::strcmp(a, "--stress-measures") == 0) {
+            o.stress_measures = true;
         } else if (std::strcmp(a, "-q") == 0 || std::strcmp(a, "--quiet") == 0) {
             o.quiet = true;
         } else if (std::strcmp(a, "--threads") == 0) {
@@ -192,6 +196,8 @@ Options parse_command_line(int argc, char** argv) {
         o.error = "nothing to do: give points and an output, or --totals";
     } else if (!o.svg.empty() && !ends_with_svg(o.svg)) {
         o.error = text("-o: the map is written as SVG; give a name ending in .svg, found \"%s\"", o.svg.c_str());
+    } else if ((o.plane_stress || o.stress_measures) && o.program != problem_files::Program::elastic2d) {
+        o.error = text("%s is for elastic2d", o.plane_stress ? "--plane-stress" : "--stress-measures");
     } else if (!o.quantity.empty() && quantity_index(family_of(o.program), o.quantity) < 0) {
         o.error = text("unknown quantity \"%s\" for %s", o.quantity.c_str(), problem_files::program_name(o.program));
     }

@@ -21,7 +21,7 @@ void elastic_point(const SolvedBoundary& b, const ElementTable& e, const exact_k
                                              b.tx[k], b.ty[k], m, sum);
     }
     for (int i = 0; i < 5; ++i) out[i] = sum[i];
-    out[5] = von_mises(sum[2], sum[3], sum[4], m.nu);
+    out[5] = von_mises(sum[2], sum[3], sum[4], sigma_z_ratio(b));
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ FieldValues evaluate_field(const SolvedBoundary& b, const std::vector<double>& x
                                     : exact_kernels::ElasticConstants{};
     FieldValues f;
     f.stride = quantity_count(b.family);
+    f.plane_stress = b.plane_stress;
     const size_t count = x.size();
     const auto stride = static_cast<size_t>(f.stride);
     f.kind.assign(count, PointKind::outside);

@@ -39,6 +39,10 @@ struct SolvedBoundary {
     std::vector<double> ux, uy, tx, ty;
     double shear_modulus = 0.0;
     double poisson_ratio = 0.0;
+    // A plate in plane stress, solved as its equivalent plane-strain
+    // problem (the input's title ends with [plane stress], or the user said
+    // so): the same in-plane stresses, sigma_z = 0 instead of nu (sx + sy).
+    bool plane_stress = false;
     // The boundary runs clockwise in all (a negative enclosed area): the
     // region is the outside of the polygon(s).
     bool exterior = false;

@@ -52,7 +52,7 @@ void format_rows(std::string& s, const PointSet& points, const FieldValues& fiel
 
 bool write_csv(std::FILE* out, Family family, const PointSet& points, const FieldValues& field, int threads) {
     std::fputs("x,y,inside", out);
-    for (int q = 0; q < field.stride; ++q) std::fprintf(out, ",%s", quantity_name(family, q));
+    for (int q = 0; q < field.stride; ++q) std::fprintf(out, ",%s", quantity_name(family, q, field.plane_stress));
     std::fputc('\n', out);
     const size_t rows = points.x.size();
     const size_t blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;

@@ -186,8 +186,10 @@ std::string write_field_svg(const SolvedBoundary& b, const GridSpec& g, const Fi
     o += "<text x=\"" + num(kMargin) + "\" y=\"36\" font-size=\"12\" fill=\"#444\">" +
          pictures::xml_escape(std::string(problem_files::program_name(b.program)) + ": " +
                               quantity_name(family, quantity) +
-                              (family == Family::elastic && quantity == 5 ? " (plane strain)" : "") + ", " +
-                              std::to_string(g.nx) + " x " + std::to_string(g.ny) + " points") +
+                              (family == Family::elastic && (quantity == 5 || quantity == 10)
+                                   ? (field.plane_stress ? " (plane stress, sigma_z = 0)" : " (plane strain)")
+                                   : "") +
+                              ", " + std::to_string(g.nx) + " x " + std::to_string(g.ny) + " points") +
          "</text>\n";
 
     // The region, for clipping: every boundary as a subpath, even-odd, with

@@ -16,7 +16,7 @@ std::string write_vti(Family family, const GridSpec& g, const FieldValues& field
     const auto stride = static_cast<size_t>(field.stride);
     for (size_t q = 0; q < stride; ++q) {
         pictures::VtkArray a;
-        a.name = quantity_name(family, static_cast<int>(q));
+        a.name = quantity_name(family, static_cast<int>(q), field.plane_stress);
         a.values.resize(count);
         for (size_t p = 0; p < count; ++p) {
             a.values[p] = field.kind[p] == PointKind::outside ? 0.0 : field.values[p * stride + q];
