@@ -5,6 +5,7 @@
 // checks the files that are actually opened, where the kernel has it.
 #include "bem_gmsh_reader/check_geometry_file.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,17 @@ bool stays_inside(const std::string& name) {
     for (char c : name)
         if (static_cast<unsigned char>(c) < 0x20) return false;
     return true;
+}
+
+// Where the name leads once links are followed: within the working
+// directory, or nowhere yet (a file that is not there).
+bool resolves_inside(const std::string& name) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::canonical(".", ec);
+    if (ec) return false;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(name, ec);
+    if (ec) return false;
+    return std::mismatch(folder.begin(), folder.end(), target.begin(), target.end()).first == folder.end();
 }
 
 bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
@@ -83,7 +95,7 @@ bool check_geo_text(const std::string& file, int depth, std::set<std::string>& s
             i = close + 1;
             // The file is relative to the including file's folder.
             const std::string next = (std::filesystem::path(file).parent_path() / name).lexically_normal().string();
-            if (!stays_inside(next))
+            if (!stays_inside(next) || !resolves_inside(next))
                 return message = word + " \"" + name + "\" in " + file + " reaches outside the description's folder",
                        false;
             if (word == "Include" && std::filesystem::is_regular_file(next))
@@ -98,6 +110,7 @@ bool check_geo_text(const std::string& file, int depth, std::set<std::string>& s
 }  // namespace
 
 bool check_geo_file(const std::string& file, std::string& message) {
+    if (!resolves_inside(file)) return message = "it lies outside the description's folder (a link?)", false;
     std::set<std::string> seen;
     return check_geo_text(file, 0, seen, message);
 }
@@ -107,6 +120,7 @@ bool check_geo_file(const std::string& file, std::string& message) {
 // each node or element takes more than a byte of the file, so a count
 // above the file's size is false.
 bool check_msh_file(const std::string& file, std::string& message) {
+    if (!resolves_inside(file)) return message = "it lies outside the description's folder (a link?)", false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return message = "cannot read \"" + file + "\"", false;
     in.seekg(0, std::ios::end);

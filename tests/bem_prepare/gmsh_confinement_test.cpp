@@ -62,11 +62,13 @@ struct Outcome {
 
 // bem_prepare on case/desc.toml naming case/NAME with `text`, a time limit
 // of 2 s for gmsh; x.geo lies beside case/, outside the description's folder.
-Outcome prepare_from(const std::string& name, const std::string& text) {
+// A link in case/ to a file outside it: link.geo to ../x.geo.
+Outcome prepare_from(const std::string& name, const std::string& text, bool with_link = false) {
     const std::string dir = bem_test::make_work_dir();
     fs::create_directory(dir + "/case");
     bem_test::write_file(dir + "/x.geo", "Point(9) = {5, 5, 0};\n");
-    bem_test::write_file(dir + "/case/" + name, text);
+    if (with_link) fs::create_symlink("../x.geo", dir + "/case/link.geo");
+    if (!text.empty()) bem_test::write_file(dir + "/case/" + name, text);
     bem_test::write_file(dir + "/case/desc.toml", "program = \"pot_const\"\ngeometry = \"" + name +
                                                       "\"\n[curve.bottom]\nu = 0\n[curve.rest]\nq = 0\n");
     Outcome o;
@@ -114,6 +116,41 @@ TEST(GmshConfinement, AFileThatActsIsRefused) {
         EXPECT_FALSE(o.home_made);
         EXPECT_LT(o.seconds, 10.0);
     }
+}
+
+// A link does not lead out of the folder: neither an included one nor the
+// geometry file itself.
+TEST(GmshConfinement, ALinkOutOfTheFolderIsRefused) {
+    const Outcome included = prepare_from("shape.geo", std::string("Include \"link.geo\";\n") + kSquare, true);
+    EXPECT_EQ(included.run.exit_status, 1);
+    EXPECT_EQ(included.run.err,
+              "bem_prepare: case/desc.toml:2: gmsh could not read shape.geo: Include \"link.geo\" "
+              "in shape.geo reaches outside the description's folder\n");
+    const Outcome named = prepare_from("link.geo", "", true);
+    EXPECT_EQ(named.run.exit_status, 1);
+    EXPECT_EQ(named.run.err,
+              "bem_prepare: case/desc.toml:2: gmsh could not read link.geo: it lies outside the "
+              "description's folder (a link?)\n");
+    EXPECT_EQ(named.after, named.before);
+}
+
+// Without the reader (the main package alone), one line says what to install.
+TEST(GmshConfinement, WithoutTheReaderOneLineNamesThePackage) {
+    const std::string dir = bem_test::make_work_dir();
+    fs::create_directories(dir + "/alone/bin");
+    fs::copy_file(BEM_PREPARE_PATH, dir + "/alone/bin/bem_prepare");
+    fs::permissions(dir + "/alone/bin/bem_prepare", fs::perms::owner_all);
+    bem_test::write_file(dir + "/shape.geo", kSquare);
+    bem_test::write_file(
+        dir + "/desc.toml",
+        "program = \"pot_const\"\ngeometry = \"shape.geo\"\n[curve.bottom]\nu = 0\n[curve.rest]\nq = 0\n");
+    const bem_test::ProgramRun r = bem_test::run_command({dir + "/alone/bin/bem_prepare", "desc.toml"}, dir);
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err,
+              "bem_prepare: desc.toml:2: reading shape.geo needs gmsh's reader, which is not installed: "
+              "install the package bem2d-gmsh\n");
+    EXPECT_EQ(r.out, "");
+    fs::remove_all(dir);
 }
 
 // A harmless Printf to the terminal changes nothing: the same input file
