@@ -116,6 +116,8 @@ try {
     if (how === 'keyboard') {
       await page.focus('.cm-content');
       await page.keyboard.press('Control+Enter');
+    } else if (how === 'shortcut') {
+      await page.keyboard.press('Control+Enter');
     } else {
       await page.click('#solve');
     }
@@ -213,6 +215,36 @@ try {
     check(marked.error === 1, 'the refused line is marked in the editor');
     check(marked.lineNo === at, `the cursor is on the refused line (${marked.lineNo + 1})`);
     await page.screenshot({ path: join(out, 'refusal.png') });
+  }
+
+  // A warning of the program beside the editor, in the program's words.
+  {
+    const text = 'program = "pot_const"\ntitle = "Flux given all round"\n[[boundary]]\n[[boundary.piece]]\n'
+      + 'type = "polygon"\ncorners = [[0, 0], [1, 0], [1, 1], [0, 1]]\nelements = 4\nq = "nx"\n';
+    await page.click('.cm-content');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.insertText(text);
+    await solveAndWait('keyboard');
+    const name = examples[Number(await page.inputValue('#example'))].name;
+    const n = nativePrepare(name, text);
+    const run = nativeSolve('pot_const', name, n.input);
+    const shown = await page.$$eval('#messages .message.warning', (ms) => ms.map((m) => m.textContent).join('\n'));
+    check(shown.length > 0 && shown === run.stderr.trim().replaceAll(`${name}.in:`, `${name}.dat:`),
+      `the program's warning is shown: "${shown}" / "${run.stderr.trim()}"`);
+  }
+
+  // The keyboard alone: a menu choice and Ctrl+Enter outside the editor.
+  {
+    await page.focus('#example');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowDown');
+    const chosen = Number(await page.inputValue('#example'));
+    await page.keyboard.press('Tab');
+    await solveAndWait('shortcut');
+    const e = examples[chosen];
+    const report = await page.textContent('#report');
+    check(chosen === 1 && report === nativeSolve(e.program, e.name, nativePrepare(e.name, e.text).input).report,
+      `the keyboard chose example ${chosen + 1} and solved it`);
   }
 
   // Once loaded the page works offline.
