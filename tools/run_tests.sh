@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/check_clone_owner.sh run_tests.sh
-tools/setup.sh tests
+tools/setup.sh tests playground  # the playground job: the browser tests of the default pass
 # At most 8 at a time: the machines are shared.
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
