@@ -6,6 +6,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -25,10 +26,17 @@ void put_number(std::string& s, double v) {
         return;
     }
     if (v == 0.0) v = 0.0;  // -0 as 0
-    // As printf's %.9g in the C locale prints it, several times faster.
+    // As printf's %.9g in the C locale prints it, several times faster;
+    // printf itself where the library has no to_chars of doubles (the
+    // playground's WebAssembly build).
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 9);
     s.append(buf, static_cast<size_t>(r.ptr - buf));
+#else
+    const int n = std::snprintf(buf, sizeof buf, "%.9g", v);
+    s.append(buf, n > 0 ? static_cast<size_t>(n) : 0);
+#endif
 }
 
 // Rows [first, end) into s, whose capacity holds them: nothing is allocated.

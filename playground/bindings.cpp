@@ -205,7 +205,7 @@ val field(const std::string& program_name, const std::string& input_name, int nx
 
         std::FILE* csv = std::fopen(kCsv, "w");
         if (csv != nullptr) {
-            write_csv(csv, boundary.family, points, values);
+            write_csv(csv, boundary.family, points, values, 1);
             std::fclose(csv);
         }
         result.set("csv", read_text(kCsv));
