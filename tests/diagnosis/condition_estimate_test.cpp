@@ -13,9 +13,12 @@
 #include <numbers>
 #include <vector>
 
+#include "common/solve_system.hpp"
 #include "diagnosis/keep_system_copy.hpp"
 #include "diagnosis/logarithmic_capacity.hpp"
 #include "elastostatics/assemble_system.hpp"
+#include "elastostatics/diagnose_problem.hpp"
+#include "elastostatics/diagnose_system.hpp"
 #include "elastostatics/workspace.hpp"
 #include "potential_constant/assemble_system.hpp"
 #include "potential_constant/diagnose_problem.hpp"
@@ -271,6 +274,42 @@ TEST(ConditionEstimate, TheDiagnosisAllocatesNothing) {
                                         w->matrix_g, w->rhs, false, w->condition);
     EXPECT_EQ(bem_test::allocation_count(), before);
     EXPECT_GT(w->condition.norm1, 0.0);
+}
+
+// The same for elastic2d on the square held all round at nu = 0.49999 (a
+// warning before the solve, and the digits after it), and on two squares
+// of which the second is held by nothing (a body's free motions).
+TEST(ConditionEstimate, TheElasticDiagnosisAllocatesNothing) {
+    auto w = std::make_unique<elastostatics::Workspace>();
+    w->model.input_name = "in.dat";
+    w->model.num_elements = 8;
+    w->model.num_boundaries = 2;
+    w->model.last_node[1] = 4;
+    w->model.last_node[2] = 8;
+    w->model.material = {1.0f, 0.49999f};
+    const float x[9] = {0, 0, 1, 1, 0, 2, 3, 3, 2}, y[9] = {0, 0, 0, 1, 1, 0, 0, 1, 1};
+    for (int j = 1; j <= 8; ++j) {
+        w->point_x[j] = x[j], w->point_y[j] = y[j];
+        w->code[2 * j - 1] = w->code[2 * j] = static_cast<short>(j > 4 ? 1 : 0);
+        w->bc_value[2 * j - 1] = w->bc_value[2 * j] = 0.0f;
+    }
+    w->bc_value[3] = 0.1f;  // node 2 pulled along x
+    const long before = bem_test::allocation_count();
+    for (const int n : {8, 4}) {
+        w->model.num_elements = static_cast<short>(n);
+        w->model.num_boundaries = static_cast<short>(n == 8 ? 2 : 1);
+        elastostatics::assemble_system(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y, w->matrix_g, w->matrix_h,
+                                       w->bc_value, w->rhs, w->code);
+        const bool undetermined = elastostatics::diagnose_problem(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y,
+                                                                  w->code, w->int_x, w->int_y);
+        EXPECT_EQ(undetermined, n == 8);
+        diagnosis::keep_system_copy(w->matrix_g, w->rhs, 2 * n, w->condition);
+        float det = 0.0f;
+        bem::solve_system(w->matrix_g, w->rhs, det, static_cast<short>(2 * n), bem::SingularText::numbered);
+        elastostatics::diagnose_system(w->model, w->point_x, w->point_y, w->code, w->bc_value, w->matrix_g, w->rhs,
+                                       undetermined, w->condition);
+    }
+    EXPECT_EQ(bem_test::allocation_count(), before);
 }
 
 }  // namespace
