@@ -21,6 +21,7 @@
 #include "bem_field/grid_spec.hpp"
 #include "bem_field/open_input.hpp"
 #include "bem_field/point_set.hpp"
+#include "bem_field/read_solution.hpp"
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stress_measures.hpp"
 #include "bem_field/totals.hpp"
@@ -42,7 +43,9 @@ constexpr const char* kHelp =
     "\n"
     "Solves the problem in INPUT, an input file of PROGRAM (pot_const, pot_multi,\n"
     "pot_linear or elastic2d), with that program's own stages, and evaluates the\n"
-    "solution anywhere in the region, accurately up to the boundary.\n"
+    "solution anywhere in the region, accurately up to the boundary. With PROGRAM\n"
+    "bem_solve, INPUT is a solution file of bem_solve (its --solution), evaluated\n"
+    "as it stands.\n"
     "\n"
     "Points (one of):\n"
     "  --points FILE               `x y` a line; # starts a comment\n"
@@ -87,6 +90,23 @@ constexpr const char* kHelp =
     "\n"
     "Example:\n"
     "  bem_field pot_multi annulus.dat --grid 200 200 -o annulus.svg --totals\n";
+
+// The boundary of a solution file of bem_solve; its status as
+// solve_boundary's, the refusal printed.
+int read_solution_file(const std::string& name, SolvedBoundary& boundary) {
+    std::FILE* in = std::fopen(name.c_str(), "r");
+    if (in == nullptr) {
+        cli::print_error(kProgram, "cannot open the input file \"%s\": %s", name.c_str(), std::strerror(errno));
+        return cli::kExitRefused;
+    }
+    const cli::Refusal r = read_solution(in, boundary);
+    std::fclose(in);
+    if (r.refused) {
+        cli::print_refusal(kProgram, name.c_str(), r);
+        return cli::kExitRefused;
+    }
+    return cli::kExitSuccess;
+}
 
 // The input's title line, for the map.
 std::string title_of(const std::string& input) {
@@ -140,7 +160,8 @@ int run(const Options& o) {
 
     // The points that are counted on the command line are checked against
     // the memory before anything is computed.
-    const Family family = family_of(o.program);
+    // A solution file names its program inside: counted as the largest.
+    const Family family = o.from_solution ? Family::elastic : family_of(o.program);
     const std::size_t counted = o.source == PointSource::line ? static_cast<std::size_t>(o.count)
                                 : o.source == PointSource::grid
                                     ? static_cast<std::size_t>(o.nx) * static_cast<std::size_t>(o.ny)
@@ -160,10 +181,15 @@ int run(const Options& o) {
     }
 
     SolvedBoundary boundary;
-    const int status = solve_boundary(o.program, o.input, boundary);
+    const int status =
+        o.from_solution ? read_solution_file(o.input, boundary) : solve_boundary(o.program, o.input, boundary);
     if (status != cli::kExitSuccess) return status;
     boundary.plane_stress =
         o.plane_stress || (boundary.family == Family::elastic && problem_files::marks_plane_stress(title_of(o.input)));
+    if (o.from_solution && !o.quantity.empty() && quantity_index(boundary.family, o.quantity) < 0) {
+        return cli::usage_error(kProgram, "unknown quantity \"%s\" for %s", o.quantity.c_str(),
+                                problem_files::program_name(boundary.program));
+    }
 
     PointSet points;
     GridSpec grid;

@@ -166,7 +166,8 @@ Options parse_command_line(int argc, char** argv) {
             o.error = text("unknown option \"%s\"", a);
             return o;
         } else if (positional == 0) {
-            if (!program_of(a, o.program)) {
+            o.from_solution = std::strcmp(a, "bem_solve") == 0;
+            if (!o.from_solution && !program_of(a, o.program)) {
                 o.error = text("unknown program \"%s\" (pot_const, pot_multi, pot_linear or elastic2d)", a);
                 return o;
             }
@@ -196,9 +197,10 @@ Options parse_command_line(int argc, char** argv) {
         o.error = "nothing to do: give points and an output, or --totals";
     } else if (!o.svg.empty() && !ends_with_svg(o.svg)) {
         o.error = text("-o: the map is written as SVG; give a name ending in .svg, found \"%s\"", o.svg.c_str());
-    } else if ((o.plane_stress || o.stress_measures) && o.program != problem_files::Program::elastic2d) {
+    } else if ((o.plane_stress || o.stress_measures) && !o.from_solution &&
+               o.program != problem_files::Program::elastic2d) {
         o.error = text("%s is for elastic2d", o.plane_stress ? "--plane-stress" : "--stress-measures");
-    } else if (!o.quantity.empty() && quantity_index(family_of(o.program), o.quantity) < 0) {
+    } else if (!o.quantity.empty() && !o.from_solution && quantity_index(family_of(o.program), o.quantity) < 0) {
         o.error = text("unknown quantity \"%s\" for %s", o.quantity.c_str(), problem_files::program_name(o.program));
     }
     return o;

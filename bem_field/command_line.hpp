@@ -23,6 +23,9 @@ struct Options {
 
     problem_files::Program program = problem_files::Program::pot_const;
     std::string input;
+    // PROGRAM given as bem_solve: INPUT is a solution file of bem_solve,
+    // whose first line names the program.
+    bool from_solution = false;
     PointSource source = PointSource::none;
     std::string points_file;
     double line[4] = {0, 0, 0, 0};

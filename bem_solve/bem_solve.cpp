@@ -51,7 +51,7 @@ constexpr const char* kHelp =
     "report is wanted digit for digit.\n"
     "\n"
     "  --csv FILE       the boundary solution as CSV, one row a node\n"
-    "  --solution FILE  the solved boundary, every number in full (write_solution.hpp)\n"
+    "  --solution FILE  the solved boundary for bem_field (bem_field bem_solve FILE ...)\n"
     "  --dense          LU of the dense matrix (LAPACK), the default while it fits\n"
     "                   in memory and N <= 20000\n"
     "  --compressed     hierarchical matrices (ACA, H-LU) for pot_const and pot_multi,\n"

@@ -5,9 +5,9 @@ namespace bem_solve {
 void write_solution(std::FILE* out, const Problem& p, const Elements& e, const Solution& s) {
     const Family family = family_of(p.program);
     const int n = e.count;
-    std::fprintf(out, "bem_solve solution 1\nprogram %s\n", problem_files::program_name(p.program));
-    std::fprintf(out, "material %.17g %.17g\n", p.shear_modulus, p.poisson_ratio);
-    std::fprintf(out, "elements %d %d\n", n, static_cast<int>(p.last.size()));
+    std::fprintf(out, "bem_solve solution 1 %s\n", problem_files::program_name(p.program));
+    std::fprintf(out, "%.17g %.17g\n", p.shear_modulus, p.poisson_ratio);
+    std::fprintf(out, "%d %d\n", n, static_cast<int>(p.last.size()));
     for (int j = 0; j < n; ++j) {
         const auto k = static_cast<size_t>(j);
         double a[4];
@@ -30,7 +30,7 @@ void write_solution(std::FILE* out, const Problem& p, const Elements& e, const S
     }
     const size_t l = p.int_x.size();
     const auto stride = static_cast<size_t>(s.interior_stride);
-    std::fprintf(out, "interior %zu %zu\n", l, stride);
+    std::fprintf(out, "%zu %zu\n", l, stride);
     for (size_t i = 0; i < l; ++i) {
         std::fprintf(out, "%.17g %.17g", p.int_x[i], p.int_y[i]);
         for (size_t c = 0; c < stride; ++c) std::fprintf(out, " %.17g", s.interior[i * stride + c]);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,9 +167,9 @@ TEST(BemSolveOutputs, ReportCsvAndSolutionBeyondTheCapacity) {
 
     const std::vector<std::string> sol = lines_of(bem_test::read_file(dir + "/s.sol"));
     ASSERT_GE(sol.size(), 4u);
-    EXPECT_EQ(sol[0], "bem_solve solution 1");
-    EXPECT_EQ(sol[1], "program pot_multi");
-    EXPECT_EQ(sol[3], "elements 150 2");
+    EXPECT_EQ(sol[0], "bem_solve solution 1 pot_multi");
+    EXPECT_EQ(sol[1], "0 0");
+    EXPECT_EQ(sol[2], "150 2");
 
     // u(1.5) = ln 1.5 to the discretisation error of 150 chords.
     const std::string report = bem_test::read_file(dir + "/out.txt");
@@ -180,6 +181,66 @@ TEST(BemSolveOutputs, ReportCsvAndSolutionBeyondTheCapacity) {
 
     const bem_test::ProgramRun plot = bem_test::run_command({BEM_PLOT_PATH, "out.txt", "-o", "out.svg"}, dir);
     EXPECT_EQ(plot.exit_status, 0) << plot.err;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<double> numbers_of(const std::string& line, char separator) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    std::string cell;
+    while (std::getline(in, cell, separator)) {
+        if (!cell.empty()) v.push_back(std::strtod(cell.c_str(), nullptr));
+    }
+    return v;
+}
+
+// bem_field evaluates bem_solve's solution file: at the interior points of
+// the example it gives the values of bem_solve's own report, to rounding
+// (the same boundary values, the same accurate integrals).
+TEST(BemSolveOutputs, BemFieldEvaluatesTheSolutionFile) {
+    struct Case {
+        const char* program;
+        const char* example;
+        size_t values;  // a point, after x, y and inside
+    };
+    for (const Case c :
+         {Case{"pot_multi", "pot_multi/annulus.dat", 3}, Case{"pot_linear", "pot_linear/exterior_dipole.dat", 3},
+          Case{"elastic2d", "elastic2d/thick_tube.inp", 5}}) {
+        SCOPED_TRACE(c.example);
+        const std::string dir = bem_test::make_work_dir();
+        const std::string input = std::string(BEM_EXAMPLES_DIR) + "/" + c.example;
+        bem_test::ProgramRun r = solve(dir, {"-q", c.program, input, "out.txt", "--solution", "s.sol"});
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        // The interior rows close the solution file: x y and the values.
+        const std::vector<std::string> sol = lines_of(bem_test::read_file(dir + "/s.sol"));
+        const std::vector<double> counts = numbers_of(sol[2], ' ');
+        const size_t rows = 3 + static_cast<size_t>(counts[0]);
+        ASSERT_GT(sol.size(), rows + 1);
+        std::string points;
+        std::vector<std::vector<double>> expected;
+        for (size_t k = rows + 1; k < sol.size(); ++k) {
+            expected.push_back(numbers_of(sol[k], ' '));
+            points += sol[k].substr(0, sol[k].find(' ', sol[k].find(' ') + 1)) + "\n";
+        }
+        ASSERT_FALSE(expected.empty());
+        bem_test::write_file(dir + "/points.txt", points);
+        r = bem_test::run_command({BEM_FIELD_PATH, "bem_solve", "s.sol", "--points", "points.txt", "--csv", "f.csv"},
+                                  dir);
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        const std::vector<std::string> csv = lines_of(bem_test::read_file(dir + "/f.csv"));
+        ASSERT_EQ(csv.size(), expected.size() + 1);
+        for (size_t k = 0; k < expected.size(); ++k) {
+            const std::vector<double> got = numbers_of(csv[k + 1], ',');
+            ASSERT_EQ(got.size(), 3 + c.values + (c.values == 5 ? 1 : 0));
+            for (size_t q = 0; q < c.values; ++q) {
+                const double want = expected[k][2 + q];
+                EXPECT_NEAR(got[3 + q], want, 1e-7 * (1.0 + std::fabs(want))) << "point " << k + 1 << " value " << q;
+            }
+        }
+    }
 }
 
 }  // namespace
