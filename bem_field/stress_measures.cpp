@@ -25,7 +25,7 @@ void principal_measures(double sxx, double sxy, double syy, double szz, double* 
 void add_stress_measures(const SolvedBoundary& b, const std::vector<double>& x, const std::vector<double>& y,
                          FieldValues& f) {
     const auto old_stride = static_cast<std::size_t>(f.stride);
-    const std::size_t stride = static_cast<std::size_t>(kElasticQuantities + kStressMeasures);
+    const std::size_t stride = std::size_t{kElasticQuantities} + std::size_t{kStressMeasures};
     const std::size_t count = f.kind.size();
     std::vector<double> wide(count * stride, NAN);
     const double nu = sigma_z_ratio(b);
