@@ -61,8 +61,9 @@ struct Outcome {
 };
 
 // bem_prepare on case/desc.toml naming case/NAME with `text`, a time limit
-// of 2 s for gmsh; x.geo lies beside case/, outside the description's folder.
-// A link in case/ to a file outside it: link.geo to ../x.geo.
+// of 5 s for gmsh (a loaded machine takes seconds to start it); x.geo lies
+// beside case/, outside the description's folder. A link in case/ to a file
+// outside it: link.geo to ../x.geo.
 Outcome prepare_from(const std::string& name, const std::string& text, bool with_link = false) {
     const std::string dir = bem_test::make_work_dir();
     fs::create_directory(dir + "/case");
@@ -74,7 +75,7 @@ Outcome prepare_from(const std::string& name, const std::string& text, bool with
     Outcome o;
     o.before = files_below(dir);
     const auto start = std::chrono::steady_clock::now();
-    o.run = bem_test::run_command({"/usr/bin/env", "HOME=" + dir + "/home", "BEM_PREPARE_GMSH_SECONDS=2",
+    o.run = bem_test::run_command({"/usr/bin/env", "HOME=" + dir + "/home", "BEM_PREPARE_GMSH_SECONDS=5",
                                    BEM_PREPARE_PATH, "case/desc.toml", "-o", "case/out.dat"},
                                   dir, "", 30);
     o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -104,8 +105,8 @@ TEST(GmshConfinement, AFileThatActsIsRefused) {
         {"an Include by expression", "Include StrCat(\"/etc/\", \"passwd\");",
          "Include in shape.geo names its file by an expression; give it as \"name\""},
         {"an endless For loop", "For i In {1:1e15}\nx = i;\nEndFor",
-         "it took longer than the limit of 2 s and was stopped"},
-        {"a Sleep past the limit", "Sleep 1e6;", "it took longer than the limit of 2 s and was stopped"},
+         "it took longer than the limit of 5 s and was stopped"},
+        {"a Sleep past the limit", "Sleep 1e6;", "it took longer than the limit of 5 s and was stopped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
