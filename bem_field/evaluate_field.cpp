@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "bem_field/boundary_limit.hpp"
@@ -72,7 +73,16 @@ FieldValues evaluate_field(const SolvedBoundary& b, const std::vector<double>& x
     const size_t useful = (count + kChunk - 1) / kChunk;
     if (n > useful) n = useful > 0 ? static_cast<unsigned>(useful) : 1u;
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
+    for (unsigned t = 1; t < n; ++t) {
+        // A thread the system cannot start (no memory for its stack, a
+        // process limit) leaves its share to the others: the chunks are
+        // taken in turn, so fewer workers still cover every point.
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     work();
     for (std::thread& t : pool) t.join();
     return f;

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,17 @@ TEST(BemFieldMemory, GridAndLineBeyondTheMemoryAreRefusedBeforeComputing) {
         EXPECT_EQ(many.exit_status, 1);
         EXPECT_EQ(many.err, "bem_field: out of memory: the points asked for need more than this run may use\n");
         EXPECT_FALSE(bem_test::file_exists(dir + "/many.csv"));
+        // More threads than the limit has room for: the ones that start do the work.
+        std::string points;
+        for (int k = 0; k < 20000; ++k) points += "0.5 0.5\n";
+        bem_test::write_file(dir + "/many.txt", points);
+        const bem_test::ProgramRun threads = field(
+            dir, {"pot_const", "in.dat", "--points", "many.txt", "--csv", "threads.csv", "--threads", "4096"}, two_gb);
+        EXPECT_EQ(threads.exit_status, 0) << threads.err;
+        if (threads.exit_status == 0) {
+            const std::string csv = bem_test::read_file(dir + "/threads.csv");
+            EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 20001);
+        }
         // The same limit leaves room for an ordinary grid.
         const bem_test::ProgramRun small = field(
             dir, {"pot_const", "in.dat", "--grid", "100", "100", "--csv", "small.csv", "-o", "small.svg"}, two_gb);
