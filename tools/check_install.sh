@@ -61,6 +61,11 @@ done
 (cd "$scratch" && "$scratch/deb/usr/bin/elastic2d" "$scratch/deb/usr/share/doc/bem2d/examples/elastic2d/thick_tube.inp" \
   tube.out) >"$scratch/step.log" 2>&1 || fail "elastic2d from the package refused the packaged example thick_tube.inp"
 grep -q "Results" "$scratch/tube.out" || fail "elastic2d from the package wrote no report"
+# bem2d-gmsh's reader, found by bem2d's bem_prepare in the prefix beside it.
+if compgen -G "build/release/bem2d-gmsh_*.deb" >/dev/null; then
+  (cd "$scratch" && "$scratch/deb/usr/bin/bem_prepare" "$scratch/deb/usr/share/doc/bem2d/examples/prepare/slot.toml" \
+    -o slot.dat) >"$scratch/step.log" 2>&1 || fail "bem_prepare from the packages refused the packaged slot.toml"
+fi
 for deb in "${debs[@]}"; do
   # Errors and warnings fail; the informational tags are explained in cmake/README.md.
   step "lintian on $(basename "$deb") (errors and warnings)" lintian --pedantic --fail-on error,warning "$deb"
