@@ -20,6 +20,9 @@ const Tool kTools[] = {
     {"pot_const", POT_CONST_PATH}, {"pot_multi", POT_MULTI_PATH},     {"pot_linear", POT_LINEAR_PATH},
     {"elastic2d", ELASTIC2D_PATH}, {"bem_prepare", BEM_PREPARE_PATH}, {"bem_field", BEM_FIELD_PATH},
     {"bem_plot", BEM_PLOT_PATH},   {"bem_verify", BEM_VERIFY_PATH},
+#ifdef BEM_SOLVE_PATH
+    {"bem_solve", BEM_SOLVE_PATH},
+#endif
 };
 
 constexpr int kLimit = 60;
