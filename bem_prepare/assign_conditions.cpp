@@ -52,14 +52,18 @@ cli::Refusal assign_conditions(const Description& d, const Layout& layout, probl
         const PieceConditions& c = layout.pieces[static_cast<std::size_t>(piece_of[k])].conditions;
         Condition first, second;
         if (d.program == Program::pot_linear) {
-            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.start, e.normal, first); r.refused) return r;
-            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.end, e.normal, second); r.refused) return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.start, e.normal, first); r.refused)
+                return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.end, e.normal, second); r.refused)
+                return r;
         } else if (d.program == Program::elastic2d && c.from_stress) {
             if (Refusal r = traction_from_stress(c, d.parameters, e.mid, e.normal, first, second); r.refused) return r;
         } else {
-            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.mid, e.normal, first); r.refused) return r;
+            if (Refusal r = condition_at(c.first_code, c.first, d.parameters, e.mid, e.normal, first); r.refused)
+                return r;
             if (d.program == Program::elastic2d)
-                if (Refusal r = condition_at(c.second_code, c.second, d.parameters, e.mid, e.normal, second); r.refused) return r;
+                if (Refusal r = condition_at(c.second_code, c.second, d.parameters, e.mid, e.normal, second); r.refused)
+                    return r;
         }
         out.conditions.push_back(first);
         if (problem_files::elastic(d.program) || d.program == Program::pot_linear) out.conditions.push_back(second);

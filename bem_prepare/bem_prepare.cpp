@@ -86,8 +86,10 @@ int run(int argc, char** argv) {
         }
     }
     if (description.empty()) return cli::usage_error(kProgram, "no description given");
-    if (have_output && output.empty()) return cli::usage_error(kProgram, "-o needs the name of the input file to write");
-    if (have_picture && picture.empty()) return cli::usage_error(kProgram, "--svg needs the name of the picture to write");
+    if (have_output && output.empty())
+        return cli::usage_error(kProgram, "-o needs the name of the input file to write");
+    if (have_picture && picture.empty())
+        return cli::usage_error(kProgram, "--svg needs the name of the picture to write");
 
     std::error_code error;
     if (std::filesystem::is_directory(description, error)) {
@@ -153,8 +155,7 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         cli::print_error(kProgram, "not enough memory to prepare the problem");
     } catch (const std::filesystem::filesystem_error& e) {
-        cli::print_error(kProgram, "cannot use the file \"%s\": %s", e.path1().c_str(),
-                         e.code().message().c_str());
+        cli::print_error(kProgram, "cannot use the file \"%s\": %s", e.path1().c_str(), e.code().message().c_str());
     } catch (const std::length_error&) {
         cli::print_error(kProgram, "not enough memory to prepare the problem");
     }

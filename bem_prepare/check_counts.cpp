@@ -44,19 +44,21 @@ cli::Refusal check_counts(const Description& d, const Layout& layout, bool progr
         total += layout.asked[k];
         const Piece& p = layout.pieces[k];
         if (total > kMostElements)
-            return cli::refuse(p.line, "%s; bem_prepare makes at most %.0f elements in all", asking(p, layout.asked[k], total).c_str(),
-                               kMostElements);
+            return cli::refuse(p.line, "%s; bem_prepare makes at most %.0f elements in all",
+                               asking(p, layout.asked[k], total).c_str(), kMostElements);
         if (program_capacity && total > static_cast<double>(c.elements))
             return cli::refuse(p.line, "%s; %s takes at most %zu elements", asking(p, layout.asked[k], total).c_str(),
                                name, c.elements);
     }
     double points = static_cast<double>(d.interior.points.size());
     const auto too_many = [&](int line, const char* what, double asked) {
-        return cli::refuse(line,
-                           "%s asks for %.9g interior points%s; bem_prepare places at most %.0f (before dropping "
-                           "those outside the region)",
-                           what, asked, points > asked ? (", " + std::to_string(static_cast<long long>(points)) + " in all").c_str() : "",
-                           kMostInteriorAsked);
+        return cli::refuse(
+            line,
+            "%s asks for %.9g interior points%s; bem_prepare places at most %.0f (before dropping "
+            "those outside the region)",
+            what, asked,
+            points > asked ? (", " + std::to_string(static_cast<long long>(points)) + " in all").c_str() : "",
+            kMostInteriorAsked);
     };
     for (const InteriorLine& l : d.interior.lines) {
         points += l.count;

@@ -34,8 +34,8 @@ Refusal run_pot_const(bool multi, std::FILE* in, std::FILE* sink) {
     using namespace potential_constant;
     const ProgramVariant& variant = multi ? kPotMulti : kPotConst;
     const auto ws = std::make_unique<Workspace>();
-    if (Refusal r = read_input(variant, ws->counts, in, sink, ws->point_x, ws->point_y, ws->int_x, ws->int_y,
-                               ws->code, ws->bc_value);
+    if (Refusal r = read_input(variant, ws->counts, in, sink, ws->point_x, ws->point_y, ws->int_x, ws->int_y, ws->code,
+                               ws->bc_value);
         r.refused)
         return r;
     if (Refusal r = check_geometry(ws->counts, ws->point_x, ws->point_y, ws->mid_x, ws->mid_y, ws->int_x, ws->int_y);
@@ -49,8 +49,8 @@ Refusal run_pot_const(bool multi, std::FILE* in, std::FILE* sink) {
 Refusal run_pot_linear(std::FILE* in, std::FILE* sink) {
     using namespace potential_linear;
     const auto ws = std::make_unique<Workspace>();
-    if (Refusal r = read_input(ws->state, in, sink, ws->int_x, ws->int_y, ws->point_x, ws->point_y, ws->code,
-                               ws->bc_value);
+    if (Refusal r =
+            read_input(ws->state, in, sink, ws->int_x, ws->int_y, ws->point_x, ws->point_y, ws->code, ws->bc_value);
         r.refused)
         return r;
     if (Refusal r = check_geometry(ws->state, ws->point_x, ws->point_y, ws->int_x, ws->int_y); r.refused) return r;
@@ -61,13 +61,13 @@ Refusal run_pot_linear(std::FILE* in, std::FILE* sink) {
 Refusal run_elastic(std::FILE* in, std::FILE* sink) {
     using namespace elastostatics;
     const auto ws = std::make_unique<Workspace>();
-    if (Refusal r = read_input(ws->model, in, sink, ws->int_x, ws->int_y, ws->point_x, ws->point_y, ws->code,
-                               ws->bc_value);
+    if (Refusal r =
+            read_input(ws->model, in, sink, ws->int_x, ws->int_y, ws->point_x, ws->point_y, ws->code, ws->bc_value);
         r.refused)
         return r;
     if (Refusal r = check_geometry(ws->model, ws->point_x, ws->point_y, ws->int_x, ws->int_y); r.refused) return r;
-    assemble_system(ws->model, ws->point_x, ws->point_y, ws->mid_x, ws->mid_y, ws->matrix_g, ws->matrix_h,
-                    ws->bc_value, ws->rhs, ws->code);
+    assemble_system(ws->model, ws->point_x, ws->point_y, ws->mid_x, ws->mid_y, ws->matrix_g, ws->matrix_h, ws->bc_value,
+                    ws->rhs, ws->code);
     return check_system(ws->model, ws->matrix_g, ws->rhs);
 }
 

@@ -81,7 +81,7 @@ struct Piece {
     int elements = 0;                           // 0: from element_length (or the gmsh file)
     double element_length = 0.0;
     Grading grading = Grading::none;
-    double ratio = 1.5;  // growth from one element to the next
+    double ratio = 1.5;          // growth from one element to the next
     bool has_conditions = true;  // false: each side gives its own
     PieceConditions conditions;
 };
@@ -124,7 +124,7 @@ struct Description {
     // the equivalent plane-strain problem (see plane_stress.hpp).
     bool plane_stress = false;
     int plane_line = 0;
-    bool exterior = false;                      // the region outside the single boundary
+    bool exterior = false;  // the region outside the single boundary
     double neighbour_ratio = 2.0;
     std::vector<BoundaryDescription> boundaries;
     // The gmsh path: the geometry or mesh file (as given and as found beside

@@ -30,7 +30,8 @@ double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 Point point_at(const Piece& p, Fraction f) {
     const bool near_start = !f.mirrored || f.from_start <= f.from_end;
     if (p.kind == PieceKind::line) {
-        if (near_start) return {p.from.x + f.from_start * (p.to.x - p.from.x), p.from.y + f.from_start * (p.to.y - p.from.y)};
+        if (near_start)
+            return {p.from.x + f.from_start * (p.to.x - p.from.x), p.from.y + f.from_start * (p.to.y - p.from.y)};
         return {p.to.x + f.from_end * (p.from.x - p.to.x), p.to.y + f.from_end * (p.from.y - p.to.y)};
     }
     const double sweep = p.end_angle - p.start_angle;

@@ -147,10 +147,11 @@ cli::Refusal expand_pieces(const Description& d, Layout& layout, std::vector<Not
                     if (open_joint(pieces, first, last, size) == last) {
                         const Point s = start_of(pieces[k]), e = end_of(pieces[k]);
                         char text[300];
-                        std::snprintf(text, sizeof text,
-                                      "%s is listed the wrong way round; it is taken from (%.9g, %.9g) to (%.9g, %.9g), "
-                                      "so that each piece starts where the one before it ends",
-                                      piece_name(pieces[k]).c_str(), s.x, s.y, e.x, e.y);
+                        std::snprintf(
+                            text, sizeof text,
+                            "%s is listed the wrong way round; it is taken from (%.9g, %.9g) to (%.9g, %.9g), "
+                            "so that each piece starts where the one before it ends",
+                            piece_name(pieces[k]).c_str(), s.x, s.y, e.x, e.y);
                         notes.push_back({pieces[k].line, text});
                         turned = true;
                         break;
@@ -176,8 +177,7 @@ cli::Refusal expand_pieces(const Description& d, Layout& layout, std::vector<Not
         layout.boundary_ends.push_back(last);
         for (std::size_t k = first; k < last; ++k) {
             const Piece& p = pieces[k];
-            const bool whole_turn =
-                p.kind == PieceKind::arc && std::fabs(p.end_angle - p.start_angle) >= kTurn - 1e-12;
+            const bool whole_turn = p.kind == PieceKind::arc && std::fabs(p.end_angle - p.start_angle) >= kTurn - 1e-12;
             const double lowest = whole_turn ? 3.0 : 1.0;
             const double n = p.elements > 0 ? p.elements : std::round(piece_length(p) / p.element_length);
             layout.asked.push_back(std::max(lowest, n));

@@ -36,8 +36,8 @@ cli::Refusal orient_boundaries(const Description& d, Layout& layout) {
         area.push_back(geometry::signed_area(scaled));
         double extent = 0.0;
         for (const BoundaryElement& e : c.elements)
-            extent = std::max(extent, std::hypot(std::ldexp(e.end.x - e.start.x, shift),
-                                                 std::ldexp(e.end.y - e.start.y, shift)));
+            extent = std::max(
+                extent, std::hypot(std::ldexp(e.end.x - e.start.x, shift), std::ldexp(e.end.y - e.start.y, shift)));
         if (!(std::fabs(area.back()) > 1e-12 * extent * extent))
             return cli::refuse(c.line, "boundary %d encloses no area", c.boundary);
     }

@@ -58,8 +58,7 @@ Refusal read_either(const toml::table& t, std::string_view a, std::string_view b
     return check_expression(e, parameters);
 }
 
-Refusal read_stress(const toml::table& t, const std::string& where, const Parameters& parameters,
-                    PieceConditions& c) {
+Refusal read_stress(const toml::table& t, const std::string& where, const Parameters& parameters, PieceConditions& c) {
     const toml::node* node = t.get("stress");
     const toml::table* s = node->as_table();
     if (s == nullptr)
@@ -103,8 +102,8 @@ Refusal read_conditions(const toml::table& t, Program program, const std::string
         for (const auto& [key, value] : t)
             if (condition_key(key.str(), problem_files::elastic(program)))
                 return cli::refuse(key_line(key, value),
-                                   "%s gives both \"condition\" and \"%s\"; the named condition sets it",
-                                   where.c_str(), std::string(key.str()).c_str());
+                                   "%s gives both \"condition\" and \"%s\"; the named condition sets it", where.c_str(),
+                                   std::string(key.str()).c_str());
         std::string name;
         if (Refusal r = read_text(t, "condition", "the condition of " + where, name); r.refused) return r;
         const auto found = named.find(name);
@@ -248,7 +247,8 @@ Refusal read_sides(const toml::table& t, Program program, const std::string& whe
                                shortened(name, 60).c_str(), shortened(known, 160).c_str());
         }
         const toml::table* s = value.as_table();
-        if (s == nullptr) return cli::refuse(line, "expected the table of side \"%s\" of %s", name.c_str(), where.c_str());
+        if (s == nullptr)
+            return cli::refuse(line, "expected the table of side \"%s\" of %s", name.c_str(), where.c_str());
         for (const auto& [k, v] : *s) {
             const std::string_view ks = k.str();
             if (condition_of_other_program(ks, program))
@@ -331,15 +331,16 @@ Refusal read_piece(const toml::table& t, Program program, const Parameters& para
             return cli::refuse(static_cast<int>(key.source().begin.line), "%s gives \"%s\", but %s takes %s",
                                where.c_str(), std::string(key.str()).c_str(), problem_files::program_name(program),
                                problem_files::elastic(program) ? "ux or tx, uy or ty, or stress" : "u or q");
-        bool known = common_piece_key(key.str(), program) || (sided && (key.str() == "side" || key.str() == "side_names"));
+        bool known =
+            common_piece_key(key.str(), program) || (sided && (key.str() == "side" || key.str() == "side_names"));
         for (std::string_view k : own) known = known || key.str() == k;
         if (!known)
-            return cli::refuse(
-                static_cast<int>(key.source().begin.line), "unknown key \"%s\" in %s (a %s%s)",
-                shortened(std::string(key.str()), 60).c_str(), where.c_str(), type.c_str(),
-                p.kind == PieceKind::arc         ? " by centre, radius, start and end, or by from, through and to"
-                : p.kind == PieceKind::rectangle ? " by the corners from and to, or by centre and size"
-                                                 : "");
+            return cli::refuse(static_cast<int>(key.source().begin.line), "unknown key \"%s\" in %s (a %s%s)",
+                               shortened(std::string(key.str()), 60).c_str(), where.c_str(), type.c_str(),
+                               p.kind == PieceKind::arc
+                                   ? " by centre, radius, start and end, or by from, through and to"
+                               : p.kind == PieceKind::rectangle ? " by the corners from and to, or by centre and size"
+                                                                : "");
     }
     for (std::string_view k : own)
         if (!has(t, k)) return missing(t, k, where + " (a " + type + ")");
@@ -446,8 +447,8 @@ Refusal read_curves(const toml::node& node, const Description& description, cons
                                    "the key \"%s\" does not apply to %s: its shape and sizes come from the gmsh file",
                                    std::string(k.str()).c_str(), where.c_str());
         }
-        if (Refusal r = read_count(*t, "elements", "the element count of " + where, 1, description.parameters,
-                                   p.elements);
+        if (Refusal r =
+                read_count(*t, "elements", "the element count of " + where, 1, description.parameters, p.elements);
             r.refused)
             return r;
         if (Refusal r = read_conditions(*t, description.program, where, description.parameters, named, p.conditions);
@@ -580,7 +581,8 @@ Refusal read_material(const toml::table& t, Description& d) {
 
 bool is_identifier(const std::string& s) {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // [parameters]: each a number or a formula in the parameters above it.
@@ -591,8 +593,7 @@ Refusal read_parameters(const toml::table& t, Description& d) {
     if (table == nullptr) return cli::refuse(line_of(*node), "expected the [parameters] table, NAME = value");
     std::vector<std::pair<int, const toml::key*>> order;  // in the order written
     for (const auto& [key, value] : *table) order.push_back({key_line(key, value), &key});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [line, key] : order) {
         const std::string name(key->str());
         if (Refusal r = check_name(name, line, "a parameter's name"); r.refused) return r;

@@ -105,8 +105,7 @@ cli::Refusal missing(const toml::table& table, std::string_view key, const std::
     return cli::refuse(line_of(table), "%s needs the key \"%s\"", what.c_str(), std::string(key).c_str());
 }
 
-cli::Refusal number_value(const toml::node& node, const std::string& what, const Parameters& parameters,
-                          double& out) {
+cli::Refusal number_value(const toml::node& node, const std::string& what, const Parameters& parameters, double& out) {
     return number_of(node, what, parameters, out, "a finite number");
 }
 

@@ -47,8 +47,7 @@ cli::Refusal read_points(const toml::table& table, std::string_view key, const s
 cli::Refusal read_expression(const toml::table& table, std::string_view key, const std::string& what, Expression& out);
 
 // A number node (a TOML number or a formula string) as its value.
-cli::Refusal number_value(const toml::node& node, const std::string& what, const Parameters& parameters,
-                          double& out);
+cli::Refusal number_value(const toml::node& node, const std::string& what, const Parameters& parameters, double& out);
 
 // The refusal for a key that `where` (a table) must have.
 cli::Refusal missing(const toml::table& table, std::string_view key, const std::string& what);

@@ -65,9 +65,9 @@ std::string draw_outline(const Outline& outline, double width) {
         // An arrow head of two short strokes back from the tip.
         const double hx = -e.normal.x, hy = e.normal.y;  // back along the normal, in pixels
         const double h = std::min(4.0, 0.4 * l);
-        o += "<path d=\"M" + px(mx) + " " + px(my) + "L" + px(ex) + " " + px(ey) + "M" +
-             px(ex + h * (hx - 0.5 * hy)) + " " + px(ey + h * (hy + 0.5 * hx)) + "L" + px(ex) + " " + px(ey) + "L" +
-             px(ex + h * (hx + 0.5 * hy)) + " " + px(ey + h * (hy - 0.5 * hx)) + "\" fill=\"none\"/>\n";
+        o += "<path d=\"M" + px(mx) + " " + px(my) + "L" + px(ex) + " " + px(ey) + "M" + px(ex + h * (hx - 0.5 * hy)) +
+             " " + px(ey + h * (hy + 0.5 * hx)) + "L" + px(ex) + " " + px(ey) + "L" + px(ex + h * (hx + 0.5 * hy)) +
+             " " + px(ey + h * (hy - 0.5 * hx)) + "\" fill=\"none\"/>\n";
     }
     o += "</g>\n<g class=\"interior-points\" stroke=\"#000\" stroke-width=\"1.2\">\n";
     for (const geometry::Point p : outline.points) {

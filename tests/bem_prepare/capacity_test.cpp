@@ -85,7 +85,8 @@ TEST(Capacity, FullCapacityIsAcceptedAndOneMoreIsRefused) {
         // the last one listed, as the others are full.
         const std::string text = c.head + bigger;
         const std::size_t last_piece = text.rfind("[[boundary.piece]]");
-        EXPECT_EQ(more_elements.refusal.line, 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(last_piece), '\n'));
+        EXPECT_EQ(more_elements.refusal.line,
+                  1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(last_piece), '\n'));
         EXPECT_NE(std::string(more_elements.refusal.text)
                       .find("which brings the boundaries to " + std::to_string(c.elements + 1) + "; " +
                             problem_files::program_name(c.program) + " takes at most " + std::to_string(c.elements) +

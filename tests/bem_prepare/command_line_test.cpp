@@ -113,12 +113,14 @@ TEST(CommandLine, PreviewPicture) {
 
     const bem_test::ProgramRun same = bem_prepare(dir, {"tri.toml", "-o", "x.dat", "--svg", "./x.dat"});
     EXPECT_EQ(same.exit_status, 1);
-    EXPECT_EQ(same.err, "bem_prepare: the input file \"x.dat\" and the picture \"./x.dat\" are one file; give each "
-                        "output a name of its own\n");
+    EXPECT_EQ(same.err,
+              "bem_prepare: the input file \"x.dat\" and the picture \"./x.dat\" are one file; give each "
+              "output a name of its own\n");
     const bem_test::ProgramRun over = bem_prepare(dir, {"tri.toml", "--svg", "tri.toml"});
     EXPECT_EQ(over.exit_status, 1);
-    EXPECT_EQ(over.err, "bem_prepare: the picture \"tri.toml\" is the description \"tri.toml\"; give another name "
-                        "for the output\n");
+    EXPECT_EQ(over.err,
+              "bem_prepare: the picture \"tri.toml\" is the description \"tri.toml\"; give another name "
+              "for the output\n");
     EXPECT_EQ(bem_test::read_file(dir + "/tri.toml"), kTriangle);
     EXPECT_FALSE(bem_test::file_exists(dir + "/x.dat"));
 }

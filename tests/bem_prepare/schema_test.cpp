@@ -36,26 +36,25 @@ TEST(Schema, RectangleAndSidesGiveTheFileOfFourLines) {
     const int n[4] = {8, 4, 8, 6};
     const std::string want = file_of(four_lines(head, c, n));
     ASSERT_FALSE(want.empty());
-    const std::string sides = "elements = 8\nq = 0\n[boundary.piece.side.right]\nelements = 4\nu = \"10*y\"\n"
-                              "[boundary.piece.side.4]\nelements = 6\nu = 100\n";
+    const std::string sides =
+        "elements = 8\nq = 0\n[boundary.piece.side.right]\nelements = 4\nu = \"10*y\"\n"
+        "[boundary.piece.side.4]\nelements = 6\nu = 100\n";
     // By corners (either pair, either order), by centre and size, as a polygon with named sides.
-    for (const std::string shape : {"from = [0, 0]\nto = [4, 2]\n", "from = [4, 0]\nto = [0, 2]\n",
-                                    "centre = [2, 1]\nsize = [4, 2]\n"})
+    for (const std::string shape :
+         {"from = [0, 0]\nto = [4, 2]\n", "from = [4, 0]\nto = [0, 2]\n", "centre = [2, 1]\nsize = [4, 2]\n"})
         EXPECT_EQ(file_of(head + "[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\n" + shape + sides), want)
             << shape;
-    EXPECT_EQ(file_of(head +
-                      "[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
-                      "corners = [[0, 0], [4, 0], [4, 2], [0, 2]]\n"
-                      "side_names = [\"floor\", \"right\", \"roof\", \"wall\"]\nelements = 8\nq = 0\n"
-                      "[boundary.piece.side.2]\nelements = 4\nu = \"10*y\"\n"
-                      "[boundary.piece.side.wall]\nelements = 6\nu = 100\n"),
+    EXPECT_EQ(file_of(head + "[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
+                             "corners = [[0, 0], [4, 0], [4, 2], [0, 2]]\n"
+                             "side_names = [\"floor\", \"right\", \"roof\", \"wall\"]\nelements = 8\nq = 0\n"
+                             "[boundary.piece.side.2]\nelements = 4\nu = \"10*y\"\n"
+                             "[boundary.piece.side.wall]\nelements = 6\nu = 100\n"),
               want);
     // Every side with its own condition: the piece gives none.
-    EXPECT_EQ(file_of(head +
-                      "[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\nfrom = [0, 0]\nto = [4, 2]\n"
-                      "elements = 8\n[boundary.piece.side.bottom]\nq = 0\n[boundary.piece.side.top]\nq = 0\n"
-                      "[boundary.piece.side.right]\nelements = 4\nu = \"10*y\"\n"
-                      "[boundary.piece.side.left]\nelements = 6\nu = 100\n"),
+    EXPECT_EQ(file_of(head + "[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\nfrom = [0, 0]\nto = [4, 2]\n"
+                             "elements = 8\n[boundary.piece.side.bottom]\nq = 0\n[boundary.piece.side.top]\nq = 0\n"
+                             "[boundary.piece.side.right]\nelements = 4\nu = \"10*y\"\n"
+                             "[boundary.piece.side.left]\nelements = 6\nu = 100\n"),
               want);
 }
 
@@ -201,8 +200,9 @@ TEST(Schema, RelativeMarginDropsPointsNearerThanAFractionOfTheElement) {
 }
 
 TEST(Schema, RefusalsOfTheNewKeys) {
-    const std::string square = "[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\nfrom = [0, 0]\n"
-                               "to = [2, 2]\nelements = 2\n";
+    const std::string square =
+        "[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\nfrom = [0, 0]\n"
+        "to = [2, 2]\nelements = 2\n";
     struct Case {
         const char* kind;
         std::string text;
@@ -223,8 +223,10 @@ TEST(Schema, RefusalsOfTheNewKeys) {
          5,
          "expected the centre of piece 1 of boundary 1, a point [x, y], found \"1 +\", which does not parse: "
          "Unexpected end of expression at position 4"},
-        {"a count that is not whole", std::string("program = \"pot_const\"\n[parameters]\nn = 2.5\n") +
-             "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 1\nelements = \"n\"\nu = 0\n",
+        {"a count that is not whole",
+         std::string("program = \"pot_const\"\n[parameters]\nn = 2.5\n") +
+             "[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 1\nelements = \"n\"\nu = "
+             "0\n",
          9, "expected the element count of piece 1 of boundary 1, a whole number from 1 to 100000, found \"n\" = 2.5"},
         {"a condition not defined", "program = \"pot_const\"\n" + square + "condition = \"hot\"\n", 8,
          "piece 1 of boundary 1 names the condition \"hot\", which [conditions] does not define"},
@@ -234,13 +236,15 @@ TEST(Schema, RefusalsOfTheNewKeys) {
         {"a side that is not there", "program = \"pot_const\"\n" + square + "u = 0\n[boundary.piece.side.5]\nq = 0\n",
          9, "piece 1 of boundary 1 has no side \"5\" (its sides: 1 to 4, \"bottom\", \"right\", \"top\", \"left\")"},
         {"a side given twice",
-         "program = \"pot_const\"\n" + square + "u = 0\n[boundary.piece.side.1]\nq = 0\n[boundary.piece.side.bottom]\nq = 1\n",
+         "program = \"pot_const\"\n" + square +
+             "u = 0\n[boundary.piece.side.1]\nq = 0\n[boundary.piece.side.bottom]\nq = 1\n",
          11, "side 1 (bottom) of piece 1 of boundary 1 is given twice (also on line 9)"},
         {"a side without a condition when the piece has none",
          "program = \"pot_const\"\n" + square + "[boundary.piece.side.1]\nq = 0\n", 3,
          "piece 1 of boundary 1 needs \"u\" or \"q\""},
-        {"a rectangle of no height", "program = \"pot_const\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\n"
-                                     "from = [0, 1]\nto = [2, 1]\nelements = 2\nu = 0\n",
+        {"a rectangle of no height",
+         "program = \"pot_const\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"rectangle\"\n"
+         "from = [0, 1]\nto = [2, 1]\nelements = 2\nu = 0\n",
          6, "piece 1 of boundary 1: the corners from and to must differ in x and in y"},
     };
     for (const Case& c : cases) {
@@ -256,8 +260,9 @@ TEST(Schema, RefusalsOfTheNewKeys) {
 // elements is prepared, the crossing check taking time in proportion to
 // the elements; bem_prepare's own limit stays.
 TEST(Schema, ProgramLimitsLifted) {
-    const std::string triangle = "program = \"pot_const\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
-                                 "corners = [[0, 0], [1, 0], [0, 1]]\nelements = ";
+    const std::string triangle =
+        "program = \"pot_const\"\n[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
+        "corners = [[0, 0], [1, 0], [0, 1]]\nelements = ";
     problem_files::ProblemDescription problem;
     std::vector<bem_prepare::Note> notes;
     bem_prepare::PrepareOptions lifted;

@@ -20,7 +20,7 @@ struct ShellRun {
 };
 
 ShellRun prepare_in_shell(const std::string& description, const std::string& arguments, int memory_kib = 0,
-                     int seconds = 20) {
+                          int seconds = 20) {
     ShellRun r;
     r.dir = bem_test::make_work_dir();
     bem_test::write_file(r.dir + "/d.toml", description);
@@ -45,8 +45,9 @@ struct Case {
 
 TEST(Soundness, EveryBadInputEndsInARefusalWithNothingWritten) {
     const std::string pot = "program = \"pot_const\"\n";
-    const std::string square = "[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
-                               "corners = [[0, 0], [2, 0], [2, 2], [0, 2]]\nelements = 2\nu = \"x\"\n";
+    const std::string square =
+        "[[boundary]]\n[[boundary.piece]]\ntype = \"polygon\"\n"
+        "corners = [[0, 0], [2, 0], [2, 2], [0, 2]]\nelements = 2\nu = \"x\"\n";
     const std::string long_sum = [] {
         std::string s = "x";
         for (int k = 0; k < 12000; ++k) s += "+x";
@@ -126,12 +127,11 @@ TEST(Soundness, EveryBadInputEndsInARefusalWithNothingWritten) {
          "can mean\n"},
         {"a NUL byte in a geometry name", pot + "geometry = \"a\\u0000b.geo\"\n[curve.a]\nu = 0\n", "d.toml -o d.dat",
          0, "bem_prepare: d.toml:2: the geometry file holds a NUL byte (\\u0000), which no name or text can mean\n"},
-        {"a NUL byte in a condition's name", pot + "[conditions.\"a\\u0000b\"]\nu = 0\n" + square,
-         "d.toml -o d.dat", 0,
+        {"a NUL byte in a condition's name", pot + "[conditions.\"a\\u0000b\"]\nu = 0\n" + square, "d.toml -o d.dat", 0,
          "bem_prepare: d.toml:2: the name of a [conditions.NAME] table holds a NUL byte (\\u0000), which no name or "
          "text can mean\n"},
-        {"a geometry name of 300 characters", pot + "geometry = \"" + std::string(300, 'a') + ".geo\"\n[curve.a]\nu = 0\n",
-         "d.toml -o d.dat", 0,
+        {"a geometry name of 300 characters",
+         pot + "geometry = \"" + std::string(300, 'a') + ".geo\"\n[curve.a]\nu = 0\n", "d.toml -o d.dat", 0,
          "bem_prepare: d.toml:2: the geometry file \"" + std::string(28, 'a') + " ... " + std::string(23, 'a') +
              ".geo\" has a name too long for the file system (255 bytes in a part of the path, 4095 in all)\n"},
         // muparser's own limit is 20000 characters: its reason is shown, the
@@ -189,14 +189,15 @@ Physical Curve("rest") = {2, 3, 4};
 TEST(SoundnessGmsh, NeighbourRatioAndTheGeometryFileKept) {
     const std::string dir = bem_test::make_work_dir();
     bem_test::write_file(dir + "/square.geo", kSquareGeo);
-    const std::string description = "program = \"pot_const\"\ngeometry = \"square.geo\"\n"
-                                    "[curve.bottom]\nelements = 80\nu = 0\n[curve.rest]\nelements = 1\nq = 0\n";
+    const std::string description =
+        "program = \"pot_const\"\ngeometry = \"square.geo\"\n"
+        "[curve.bottom]\nelements = 80\nu = 0\n[curve.rest]\nelements = 1\nq = 0\n";
     bem_test::write_file(dir + "/d.toml", description);
     const bem_test::ProgramRun r = bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "d.dat"}, dir, "", 60);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     std::size_t notes = 0;
-    for (std::size_t at = r.err.find("differ in length by a factor of 80 (");
-         at != std::string::npos; at = r.err.find("differ in length by a factor of 80 (", at + 1))
+    for (std::size_t at = r.err.find("differ in length by a factor of 80 ("); at != std::string::npos;
+         at = r.err.find("differ in length by a factor of 80 (", at + 1))
         ++notes;
     EXPECT_EQ(notes, 2u) << r.err;
     EXPECT_NE(r.err.find("bem_prepare: d.toml:2: note: the elements meeting at (4, 0) on curve \"bottom\" and curve "
@@ -204,7 +205,8 @@ TEST(SoundnessGmsh, NeighbourRatioAndTheGeometryFileKept) {
               std::string::npos)
         << r.err;
 
-    const bem_test::ProgramRun over = bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "square.geo"}, dir, "", 60);
+    const bem_test::ProgramRun over =
+        bem_test::run_command({BEM_PREPARE_PATH, "d.toml", "-o", "square.geo"}, dir, "", 60);
     EXPECT_EQ(over.exit_status, 1);
     EXPECT_NE(over.err.find("the input file \"square.geo\" is the geometry file"), std::string::npos) << over.err;
     EXPECT_EQ(bem_test::read_file(dir + "/square.geo"), kSquareGeo);
