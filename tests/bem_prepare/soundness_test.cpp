@@ -19,12 +19,20 @@ struct ShellRun {
     std::string dir;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer reserves terabytes of address space, so no ulimit -v can be
+// set under it: there the rows run without their memory limit.
+constexpr bool kCanLimitMemory = false;
+#else
+constexpr bool kCanLimitMemory = true;
+#endif
+
 ShellRun prepare_in_shell(const std::string& description, const std::string& arguments, int memory_kib = 0,
                           int seconds = 20) {
     ShellRun r;
     r.dir = bem_test::make_work_dir();
     bem_test::write_file(r.dir + "/d.toml", description);
-    std::string command = memory_kib > 0 ? "ulimit -v " + std::to_string(memory_kib) + "; " : "";
+    std::string command = memory_kib > 0 && kCanLimitMemory ? "ulimit -v " + std::to_string(memory_kib) + "; " : "";
     command += std::string("exec '") + BEM_PREPARE_PATH + "' " + arguments;
     r.run = bem_test::run_command({"sh", "-c", command}, r.dir, "", seconds);
     return r;
