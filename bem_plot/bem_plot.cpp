@@ -16,11 +16,12 @@
 #include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/output_files.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace {
 
 constexpr const char* kHelp =
-    "Usage: bem_plot REPORT [-o FILE.svg] [--vtk FILE.vtp]\n"
+    "Usage: bem_plot REPORT [-o FILE.svg] [--vtk FILE.vtp] [--plane-stress]\n"
     "\n"
     "Draws a problem and its results from the output file (echo and report) of\n"
     "pot_const, pot_multi, pot_linear or elastic2d; the program is recognised\n"
@@ -29,6 +30,9 @@ constexpr const char* kHelp =
     "  -o FILE.svg     write the picture here (default: REPORT with .svg in place\n"
     "                  of its extension, unless only --vtk is given)\n"
     "  --vtk FILE.vtp  also write the data as VTK XML PolyData, for ParaView\n"
+    "  --plane-stress  elastic2d: a plate in plane stress, sigma_z = 0 in the von\n"
+    "                  Mises stress (the default when the title ends with\n"
+    "                  [plane stress])\n"
     "  -h, --help      display this help and exit\n"
     "  -V, --version   output version information and exit\n"
     "\n"
@@ -53,6 +57,7 @@ struct Arguments {
     std::string report, svg, vtk;
     bool help = false;
     bool version = false;
+    bool plane_stress = false;
     std::string error;
 };
 
@@ -70,6 +75,8 @@ Arguments parse_arguments(int argc, char** argv) {
                 return a;
             }
             (arg == "-o" ? a.svg : a.vtk) = argv[++i];
+        } else if (arg == "--plane-stress") {
+            a.plane_stress = true;
         } else if (!arg.empty() && arg[0] == '-') {
             a.error = "unknown option '" + arg + "'";
             return a;
@@ -141,11 +148,13 @@ int main(int argc, char** argv) {
     if (!cli::outputs_are_apart("bem_plot", {{"the report", args.report}}, outputs)) return 1;
     std::string text;
     if (!read_whole_report(args.report, text)) return 1;
-    const bem_plot::ReadOutcome read = bem_plot::read_report(text);
+    bem_plot::ReadOutcome read = bem_plot::read_report(text);
     if (!read.ok) {
         std::cerr << "bem_plot: " << args.report << ": " << read.error << "\n";
         return 1;
     }
+    if (problem_files::elastic(read.report.program))
+        read.report.plane_stress = args.plane_stress || problem_files::marks_plane_stress(read.report.title);
     if (!args.svg.empty() && !cli::write_whole_file("bem_plot", args.svg, bem_plot::write_svg(read.report))) return 1;
     if (!args.vtk.empty() && !cli::write_whole_file("bem_plot", args.vtk, bem_plot::write_vtk(read.report))) return 1;
     return 0;

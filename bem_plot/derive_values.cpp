@@ -97,7 +97,7 @@ double von_mises(const InteriorResult& p, double poisson_ratio) {
 std::vector<double> interior_colour_values(const Report& r) {
     std::vector<double> v;
     for (const InteriorResult& p : r.interior) {
-        v.push_back(elastic(r.program) ? von_mises(p, r.poisson_ratio) : p.u);
+        v.push_back(elastic(r.program) ? von_mises(p, sigma_z_ratio(r)) : p.u);
     }
     return v;
 }

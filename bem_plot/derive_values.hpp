@@ -40,8 +40,11 @@ std::string node_kind(const Report& r, size_t node);
 // elastic2d ux, uy, tx, ty.
 std::vector<bool> prescribed_at(const Report& r, size_t node);
 
-// Plane strain: sigma_z = nu (sigma_x + sigma_y).
+// Plane strain: sigma_z = nu (sigma_x + sigma_y); plane stress: nu = 0 gives sigma_z = 0.
 double von_mises(const InteriorResult& p, double poisson_ratio);
+
+// The ratio that gives a report's von Mises stress its sigma_z.
+inline double sigma_z_ratio(const Report& r) { return r.plane_stress ? 0.0 : r.poisson_ratio; }
 
 // The value each interior point is coloured by: u, or the von Mises stress.
 std::vector<double> interior_colour_values(const Report& r);

@@ -59,6 +59,9 @@ struct Report {
     std::vector<InteriorResult> interior;
     double shear_modulus = 0.0;  // elastic2d
     double poisson_ratio = 0.0;  // elastic2d
+    // A plate in plane stress solved as its plane-strain equivalent: the
+    // same in-plane stresses, sigma_z = 0 in the von Mises stress.
+    bool plane_stress = false;
 };
 
 }  // namespace bem_plot

@@ -381,7 +381,9 @@ std::string write_svg(const Report& r) {
              "\n";
         ly += 18;
         o += text(kSideX, ly + 4,
-                  elas ? "colour: von Mises stress (plane strain, nu = " + exact(r.poisson_ratio) + ")"
+                  elas ? (r.plane_stress
+                              ? std::string("colour: von Mises stress (plane stress, sigma_z = 0)")
+                              : "colour: von Mises stress (plane strain, nu = " + exact(r.poisson_ratio) + ")")
                        : "colour: potential u",
                   "font-size=\"12\"") +
              "\n";

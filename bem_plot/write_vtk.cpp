@@ -34,7 +34,8 @@ std::string write_vtk(const Report& r) {
     for (size_t i = 0; i < nb; ++i) push_tuple(interior, {0.0});
     for (size_t p = 0; p < ni; ++p) push_tuple(interior, {1.0});
     if (elas) {
-        VtkArray disp{"displacement", 3, {}}, stress{"stress", 3, {}}, mises{"von_mises", 1, {}};
+        VtkArray disp{"displacement", 3, {}}, stress{"stress", 3, {}},
+            mises{r.plane_stress ? "von_mises_plane_stress" : "von_mises", 1, {}};
         for (size_t i = 0; i < nb; ++i) {
             const Point d = end_displacement(r, i);
             push_tuple(disp, {d.x, d.y, 0.0});
@@ -44,7 +45,7 @@ std::string write_vtk(const Report& r) {
         for (const InteriorResult& p : r.interior) {
             push_tuple(disp, {p.ux, p.uy, 0.0});
             push_tuple(stress, {p.sx, p.txy, p.sy});
-            push_tuple(mises, {von_mises(p, r.poisson_ratio)});
+            push_tuple(mises, {von_mises(p, sigma_z_ratio(r))});
         }
         stress.name = "stress_xx_xy_yy";
         point_data = {disp, stress, mises, interior};
@@ -63,7 +64,7 @@ std::string write_vtk(const Report& r) {
         }
         point_data = {u, flux, interior};
     }
-    poly.point_scalars = elas ? "von_mises" : "u";
+    poly.point_scalars = elas ? (r.plane_stress ? "von_mises_plane_stress" : "von_mises") : "u";
     poly.point_vectors = elas ? "displacement" : "flux";
 
     // Cell data: vertices first, then the elements.

@@ -14,8 +14,8 @@ namespace {
 // A quarter of a tube a = 1 < r < b = 2 under an inner pressure p = 100,
 // symmetry on the axes; lines 1-9 hold the program, title and material.
 std::string quarter_tube(const std::string& plane_line, const std::string& title = "Lame tube") {
-    return "program = \"elastic2d\"\ntitle = \"" + title +
-           "\"\n[material]\nshear_modulus = 100\npoisson = 0.3\n" + plane_line +
+    return "program = \"elastic2d\"\ntitle = \"" + title + "\"\n[material]\nshear_modulus = 100\npoisson = 0.3\n" +
+           plane_line +
            "\n\n\n"
            "[[boundary]]\n"
            "[[boundary.piece]]\ntype = \"line\"\nfrom = [1, 0]\nto = [2, 0]\nelements = 8\nuy = 0\ntx = 0\n"
@@ -91,6 +91,72 @@ TEST(PlaneStress, TheLameTubeHasThePlaneStressDisplacementsAndTheSameStresses) {
         EXPECT_NEAR(s[2], big_a, 0.03 * big_a);
         EXPECT_NEAR(s[4], big_a, 0.03 * big_a);
         EXPECT_NEAR(s[2], strain_rows[n - 3 + k][2], 0.02 * big_a);
+    }
+}
+
+// Kirsch: a hole of radius 1 in a plate under a remote tension S = 100 along
+// x. The quarter [0, 4]^2 outside the hole is loaded on its far sides by the
+// tractions of the exact field itself, so that the exact solution of the
+// quarter is Kirsch's (stresses alike in both states), with displacements
+// (kappa = 3 - 4 nu in plane strain, (3 - nu) / (1 + nu) in plane stress)
+//   u_r = S / 8G ((kappa - 1) r + 2 a^2 / r + (2 r + 2 (kappa + 1) a^2 / r - 2 a^4 / r^3) cos 2t),
+//   u_t = -S / 4G (r + (kappa - 1) a^2 / r + a^4 / r^3) sin 2t.
+std::string kirsch_quarter(const std::string& plane) {
+    const std::string r2 = "(x^2+y^2)", c2 = "((x^2-y^2)/" + r2 + ")", s2 = "(2*x*y/" + r2 + ")";
+    const std::string c4 = "(" + c2 + "^2-" + s2 + "^2)", s4 = "(2*" + s2 + "*" + c2 + ")";
+    const std::string k2 = "(1/" + r2 + ")", k4 = "(1/" + r2 + "^2)";
+    const std::string stress = "stress = { sxx = \"100*(1-" + k2 + "*(1.5*" + c2 + "+" + c4 + ")+1.5*" + k4 + "*" + c4 +
+                               ")\", syy = \"100*(-" + k2 + "*(0.5*" + c2 + "-" + c4 + ")-1.5*" + k4 + "*" + c4 +
+                               ")\", sxy = \"100*(-" + k2 + "*(0.5*" + s2 + "+" + s4 + ")+1.5*" + k4 + "*" + s4 +
+                               ")\" }\n";
+    return "program = \"elastic2d\"\ntitle = \"Kirsch quarter\"\n[material]\nshear_modulus = 1000\npoisson = 0.3\n"
+           "plane = \"" +
+           plane +
+           "\"\n[[boundary]]\n"
+           "[[boundary.piece]]\ntype = \"line\"\nfrom = [1, 0]\nto = [4, 0]\nelements = 8\ngrade = \"start\"\n"
+           "ratio = 1.3\nuy = 0\ntx = 0\n"
+           "[[boundary.piece]]\ntype = \"line\"\nfrom = [4, 0]\nto = [4, 4]\nelements = 7\n" +
+           stress + "[[boundary.piece]]\ntype = \"line\"\nfrom = [4, 4]\nto = [0, 4]\nelements = 7\n" + stress +
+           "[[boundary.piece]]\ntype = \"line\"\nfrom = [0, 4]\nto = [0, 1]\nelements = 8\ngrade = \"end\"\n"
+           "ratio = 1.3\nux = 0\nty = 0\n"
+           "[[boundary.piece]]\ntype = \"arc\"\ncentre = [0, 0]\nradius = 1\nstart = 90\nend = 0\nelements = 16\n"
+           "tx = 0\nty = 0\n"
+           "[interior]\npoints = [[0.5, 1.6], [1.5, 1.5], [2.0, 0.7], [0.8, 2.5]]\n";
+}
+
+void kirsch_displacement(double x, double y, double kappa, double& ux, double& uy) {
+    const double s = 100.0, g = 1000.0, r = std::hypot(x, y), t = std::atan2(y, x);
+    const double ur =
+        s / (8 * g) * ((kappa - 1) * r + 2 / r + (2 * r + 2 * (kappa + 1) / r - 2 / (r * r * r)) * std::cos(2 * t));
+    const double ut = -s / (4 * g) * (r + (kappa - 1) / r + 1 / (r * r * r)) * std::sin(2 * t);
+    ux = ur * std::cos(t) - ut * std::sin(t);
+    uy = ur * std::sin(t) + ut * std::cos(t);
+}
+
+TEST(PlaneStress, KirschHasThePlaneStressDisplacements) {
+    const double nu = 0.3;
+    struct State {
+        const char* plane;
+        double kappa, other_kappa;
+    };
+    for (const State& st :
+         {State{"strain", 3 - 4 * nu, (3 - nu) / (1 + nu)}, State{"stress", (3 - nu) / (1 + nu), 3 - 4 * nu}}) {
+        SCOPED_TRACE(st.plane);
+        const Prepared p = prepare(kirsch_quarter(st.plane));
+        ASSERT_FALSE(p.refusal.refused) << p.refusal.line << ": " << p.refusal.text;
+        const auto rows = solve(problem_files::Program::elastic2d, p.file);
+        ASSERT_GE(rows.size(), 8u);
+        const std::size_t n = rows.size();
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::vector<double>& d = rows[n - 8 + k];
+            double ux = 0, uy = 0, other_x = 0, other_y = 0;
+            kirsch_displacement(d[0], d[1], st.kappa, ux, uy);
+            kirsch_displacement(d[0], d[1], st.other_kappa, other_x, other_y);
+            // 46 elements: within 1.5e-3, a seventieth of the largest displacement (0.11).
+            EXPECT_NEAR(d[2], ux, 1.5e-3) << d[0] << ", " << d[1];
+            EXPECT_NEAR(d[3], uy, 1.5e-3) << d[0] << ", " << d[1];
+            EXPECT_GT(std::hypot(ux - other_x, uy - other_y), 2.5e-3);  // the other state is apart
+        }
     }
 }
 
