@@ -1,6 +1,7 @@
 // The programs' own reader and checks, run on the prepared file in memory.
 #include "bem_prepare/check_program_input.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,11 +93,16 @@ std::size_t element_named(const char* text) {
 
 cli::Refusal check_program_input(const Description& d, const Layout& layout,
                                  const problem_files::ProblemDescription& problem, const std::string& file) {
+    // The echo the reader writes is kept in memory and thrown away: no
+    // file, so that the check runs wherever the stages do.
     std::FILE* in = fmemopen(const_cast<char*>(file.data()), file.size(), "r");
-    std::FILE* sink = std::fopen("/dev/null", "w");
+    char* echo = nullptr;
+    std::size_t echo_size = 0;
+    std::FILE* sink = open_memstream(&echo, &echo_size);
     if (in == nullptr || sink == nullptr) {
         if (in != nullptr) std::fclose(in);
         if (sink != nullptr) std::fclose(sink);
+        std::free(echo);
         return cli::refuse(0, "cannot read the prepared file back to check it: %s", std::strerror(errno));
     }
     Refusal r;
@@ -108,6 +114,7 @@ cli::Refusal check_program_input(const Description& d, const Layout& layout,
     }
     std::fclose(in);
     std::fclose(sink);
+    std::free(echo);
     if (!r.refused) return r;
 
     // Where the refused record came from: the file's lines are the header,
