@@ -52,6 +52,8 @@ $('example').addEventListener('change', () => {
   current = examples[Number($('example').value)];
   setText(current.text);
   $('program').textContent = `program: ${current.program}`;
+  $('quantity').replaceChildren();
+  lastProgram = '';
   clearResults();
 });
 $('program').textContent = `program: ${current.program}`;
@@ -119,14 +121,20 @@ function download(name, text, type, label) {
   $('downloads').append(a);
 }
 
-// An SVG of the module's as an image: shown, never run as part of the page.
+// An SVG of the module's as an image (shown, never run as part of the
+// page), a link to itself at full size.
 function picture(svg, alt) {
   const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
   urls.push(url);
   const img = new Image();
   img.src = url;
   img.alt = alt;
-  return img;
+  const a = document.createElement('a');
+  a.href = url;
+  a.target = '_blank';
+  a.title = 'Open at full size';
+  a.append(img);
+  return a;
 }
 
 function status(text) { $('status').textContent = text; }

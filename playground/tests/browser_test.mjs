@@ -59,6 +59,7 @@ function check(ok, what) {
 }
 
 mkdirSync(out, { recursive: true });
+for (const f of readdirSync(out).filter((x) => x.endsWith('.out') || x.endsWith('.png'))) rmSync(join(out, f));
 const scratch = mkdtempSync(join(tmpdir(), 'playground-test-'));
 
 // The native run: bem_prepare then the program, in a scratch folder, the
@@ -187,13 +188,14 @@ try {
       lastDigitOnly: lastDigitOnly(f.csv, csv.join('\n')) };
   }
 
-  // A broken description: bem_prepare's refusal beside the editor, its line
-  // marked and the cursor on it.
-  {
+  // Broken descriptions (a point that is not one; an expression muparser
+  // cannot parse): bem_prepare's refusal beside the editor, its line marked
+  // and the cursor on it.
+  for (const [key, value] of [[/^\s*to\s*=/, '"1 +* 2"'], [/^\s*(u|q|tx|ty|ux|uy)\s*=/, '"x +* 2"']]) {
     const e = examples.find((x) => x.program === 'elastic2d') ?? examples[0];
     const lines = e.text.split('\n');
-    const at = lines.findIndex((l) => /^\s*(radius|to|elements)\s*=/.test(l));
-    lines[at] = lines[at].replace(/=.*/, '= "1 +* 2"');
+    const at = lines.findIndex((l) => key.test(l));
+    lines[at] = lines[at].replace(/=.*/, `= ${value}`);
     const broken = lines.join('\n');
     await page.selectOption('#example', String(examples.indexOf(e)));
     await page.click('.cm-content');
@@ -214,7 +216,7 @@ try {
     });
     check(marked.error === 1, 'the refused line is marked in the editor');
     check(marked.lineNo === at, `the cursor is on the refused line (${marked.lineNo + 1})`);
-    await page.screenshot({ path: join(out, 'refusal.png') });
+    await page.screenshot({ path: join(out, `refusal_line_${at + 1}.png`) });
   }
 
   // A warning of the program beside the editor, in the program's words.
@@ -308,11 +310,25 @@ try {
     await page.keyboard.insertText(capacity);
     await page.fill('#grid', '200');
     await solveAndWait('click');
+    check(/^solved/.test(await page.textContent('#status')), 'pot_const at capacity is solved');
     figures.times.solve_capacity_ms = await page.evaluate(() => window.playgroundTimings.solve.ms);
     figures.times.capacity_elements = await page.evaluate(() => window.playgroundTimings.solve.elements);
     figures.times.map_200x200_ms = await page.evaluate(() => window.playgroundTimings.map.ms);
     check(await page.evaluate(() => window.playgroundTimings.map.grid) === 200, 'the 200 x 200 map was drawn');
     await page.screenshot({ path: join(out, 'capacity_200x200.png') });
+    const elastic = 'program = "elastic2d"\ntitle = "A plate at capacity"\n[material]\nshear_modulus = 1000\n'
+      + 'poisson = 0.3\n[[boundary]]\n[[boundary.piece]]\ntype = "line"\nfrom = [0, 0]\nto = [1, 0]\n'
+      + 'elements = 13\nux = 0\nuy = 0\n[[boundary.piece]]\ntype = "line"\nfrom = [1, 0]\nto = [1, 1]\n'
+      + 'elements = 12\nstress = { sxx = 10 }\n[[boundary.piece]]\ntype = "line"\nfrom = [1, 1]\n'
+      + 'to = [0, 1]\nelements = 13\ntx = 0\nty = 0\n[[boundary.piece]]\ntype = "line"\nfrom = [0, 1]\n'
+      + 'to = [0, 0]\nelements = 12\ntx = 0\nty = 0\n';
+    await page.click('.cm-content');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.insertText(elastic);
+    await solveAndWait('click');
+    check(/^solved/.test(await page.textContent('#status')), 'elastic2d at capacity is solved');
+    figures.times.solve_elastic_capacity_ms = await page.evaluate(() => window.playgroundTimings.solve.ms);
+    figures.times.elastic_capacity_elements = await page.evaluate(() => window.playgroundTimings.solve.elements);
   }
   for (const f of readdirSync(site)) figures.sizes[f] = statSync(join(site, f)).size;
   figures.sizes.total = Object.values(figures.sizes).reduce((a, b) => a + b, 0);
@@ -325,7 +341,8 @@ writeFileSync(join(out, 'figures.json'), `${JSON.stringify(figures, null, 2)}\n`
 const c = figures.comparisons ?? {};
 console.log(`sizes: wasm ${figures.sizes['playground.wasm']} B, page ${figures.sizes.total} B; times: load `
   + `${figures.times.load_ms} ms, solve at capacity (${figures.times.capacity_elements} elements) `
-  + `${figures.times.solve_capacity_ms?.toFixed(1)} ms, 200 x 200 map ${figures.times.map_200x200_ms?.toFixed(1)} ms`);
+  + `${figures.times.solve_capacity_ms?.toFixed(1)} ms, elastic2d (${figures.times.elastic_capacity_elements}) `
+  + `${figures.times.solve_elastic_capacity_ms?.toFixed(1)} ms, 200 x 200 map ${figures.times.map_200x200_ms?.toFixed(1)} ms`);
 console.log(`reports: ${c.identical} identical, ${c.last_digit} in a last digit, ${c.other} otherwise different `
   + `(${c.examples} examples, ${c.test_inputs} test inputs, ${c.random_solved} of ${c.random_problems} random problems solved)`);
 console.log(`screenshots and figures.json in ${out}`);
