@@ -1,8 +1,8 @@
 // bem_prepare's description reader and every stage after it: the fuzzer's
 // bytes as a TOML description. A description is refused with a reason, or
 // becomes an input file (which the program's own checks accepted) with no
-// nan or inf after its title, and a preview that is XML text with no nan or
-// inf among its numbers. Descriptions that name a gmsh file are left out:
+// nan or inf after its title, and a preview that is XML text with safe
+// comments and finite coordinates. Descriptions that name a gmsh file are left out:
 // this target reads TOML bytes alone and never loads gmsh.
 #include <cstdint>
 #include <string>
@@ -11,7 +11,6 @@
 #include "bem_prepare/draw_preview.hpp"
 #include "bem_prepare/prepare_problem.hpp"
 #include "fuzz/tool_output_checks.hpp"
-#include "pictures/svg_text.hpp"
 #include "problem_files/input_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string preview = bem_prepare::draw_preview(description, layout, problem);
     bem_fuzz::check(bem_fuzz::is_xml_text(preview));
     bem_fuzz::check(bem_fuzz::comments_are_safe(preview));
-    bem_fuzz::check(bem_fuzz::non_finite_number(preview, pictures::xml_escape(description.title)) == std::string::npos);
+    // The preview shows the user's words (title, names, formulas): only its
+    // geometry is looked at for nan and inf.
+    bem_fuzz::check(bem_fuzz::geometry_is_finite(preview));
     return 0;
 }

@@ -70,6 +70,26 @@ inline std::size_t non_finite_number(std::string text, const std::string& words)
     return nan < inf ? nan : inf;
 }
 
+// Whether every attribute that holds coordinates or sizes (x, y, cx, r,
+// width, d, viewBox, ...) is free of nan and inf; attributes and text that
+// carry the user's words (titles, labels, names) are not looked at.
+inline bool geometry_is_finite(const std::string& svg) {
+    static const char* const names[] = {" x=\"",      " y=\"",  " x1=\"",     " y1=\"",      " x2=\"",
+                                        " y2=\"",     " cx=\"", " cy=\"",     " r=\"",       " width=\"",
+                                        " height=\"", " d=\"",  " points=\"", " viewBox=\"", " transform=\""};
+    for (const char* name : names) {
+        const std::string key = name;
+        for (std::size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + key.size())) {
+            const std::size_t start = at + key.size();
+            const std::size_t end = svg.find('"', start);
+            if (end == std::string::npos) return false;
+            const std::string value = svg.substr(start, end - start);
+            if (value.find("nan") != std::string::npos || value.find("inf") != std::string::npos) return false;
+        }
+    }
+    return true;
+}
+
 inline void check(bool holds) {
     if (!holds) std::abort();
 }
