@@ -26,6 +26,7 @@
 #include "bem_field/field_values.hpp"
 #include "bem_field/open_input.hpp"
 #include "bem_field/solve_boundary.hpp"
+#include "bem_field/stress_measures.hpp"
 #include "bem_field/totals.hpp"
 #include "bem_prepare/prepare_problem.hpp"
 #include "cli/messages.hpp"
@@ -38,6 +39,7 @@
 #include "potential_linear/read_problem.hpp"
 #include "potential_linear/run_stages.hpp"
 #include "problem_files/input_file.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace py = pybind11;
 using problem_files::Program;
@@ -301,8 +303,9 @@ struct Boundary {
     bem_field::SolvedBoundary solved;
 };
 
-py::tuple solve_boundary(const std::string& program_name, const std::string& input_text,
-                         const std::string& shown_name) {
+// plane_stress: 1 or 0 as the caller says, -1 as the input's title says.
+py::tuple solve_boundary(const std::string& program_name, const std::string& input_text, const std::string& shown_name,
+                         int plane_stress) {
     const Program program = program_of(program_name);
     const ScratchFolder scratch;
     const std::string input_name = scratch.path + "/in.dat";
@@ -317,6 +320,9 @@ py::tuple solve_boundary(const std::string& program_name, const std::string& inp
         std::fflush(stdout);
         cli::set_quiet(false);
     }
+    const std::string title = input_text.substr(0, input_text.find('\n'));
+    b->solved.plane_stress = b->solved.family == bem_field::Family::elastic &&
+                             (plane_stress < 0 ? problem_files::marks_plane_stress(title) : plane_stress > 0);
     return py::make_tuple(status, status == 0 ? py::cast(b) : py::object(py::none()), message_list(c.messages));
 }
 
@@ -348,6 +354,7 @@ py::dict boundary_arrays(const Boundary& b) {
     std::copy(s.interior_values.begin(), s.interior_values.end(), v.mutable_data());
     out["interior_values"] = v;
     out["exterior"] = s.exterior;
+    out["plane_stress"] = s.plane_stress;
     return out;
 }
 
@@ -362,6 +369,7 @@ py::tuple field(const Boundary& b, const py::array_t<double, py::array::c_style 
     {
         const py::gil_scoped_release unlocked;
         values = bem_field::evaluate_field(b.solved, xs, ys, threads);
+        if (b.solved.family == bem_field::Family::elastic) bem_field::add_stress_measures(b.solved, xs, ys, values);
     }
     const size_t stride = static_cast<size_t>(values.stride);
     py::array_t<double> v({static_cast<py::ssize_t>(n), static_cast<py::ssize_t>(stride)});
@@ -369,6 +377,8 @@ py::tuple field(const Boundary& b, const py::array_t<double, py::array::c_style 
     auto kind = array_from<int8_t>(n, [&](size_t i) { return static_cast<int>(values.kind[i]); });
     py::list names;
     for (size_t i = 0; i < stride; ++i) names.append(bem_field::quantity_name(b.solved.family, static_cast<int>(i)));
+    // (the plane-stress names of von_mises and tresca are the CSV's; here
+    // the solution says which state it is in)
     return py::make_tuple(names, kind, v);
 }
 
@@ -402,6 +412,7 @@ PYBIND11_MODULE(_bem2d_core, m) {
     m.def("prepare", &prepare, py::arg("text"), py::arg("source_name"), py::arg("folder"),
           "Runs bem_prepare's stages on a description; returns the input file, or the refusal.");
     m.def("solve_boundary", &solve_boundary, py::arg("program"), py::arg("input_text"), py::arg("shown_name"),
+          py::arg("plane_stress") = -1,
           "Solves the boundary by the program's stages; returns status, Boundary (or None), messages.");
     m.def("boundary_arrays", &boundary_arrays, py::arg("boundary"), "The solved boundary's arrays (copies).");
     m.def("field", &field, py::arg("boundary"), py::arg("x"), py::arg("y"), py::arg("threads") = 0,

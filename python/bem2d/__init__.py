@@ -159,13 +159,20 @@ class Problem:
         with open(path, "wb") as f:
             f.write(self.input_bytes)
 
-    def solve(self, engine="program", quiet=False):
+    def solve(self, engine="program", quiet=False, plane_stress=None):
         """Solves the problem and returns a :class:`Solution`.
 
         ``engine="program"`` runs the program's own stages: the same numbers,
         to the last bit, as the program, and ``solution.report`` is the
         program's output file byte for byte. ``quiet=True`` drops the
         warnings, as the programs' ``-q`` does.
+
+        ``plane_stress`` (elastic2d): True for a thin plate, whose field then
+        takes sigma_z = 0 in the von Mises and Tresca stresses; None (the
+        default) takes it from the input's title, which bem_prepare marks
+        ``[plane stress]`` for a description with ``plane = "stress"``. The
+        input file must hold the equivalent plane-strain problem (Poisson's
+        ratio nu / (1 + nu)), as such a prepared file does.
 
         Raises InputError when the program refuses the input, and
         SingularSystemError when its system of equations is singular.
@@ -181,7 +188,7 @@ class Problem:
         if r["status"] == 2:
             raise SingularSystemError(f"{self.program}: {self.name}: the system of equations is singular",
                                       report=_decode(report) if report is not None else None)
-        return Solution(self, report)
+        return Solution(self, report, plane_stress)
 
 
 class Field:
@@ -189,13 +196,19 @@ class Field:
 
     ``inside`` is True where the point lies in the region or on its boundary;
     elsewhere every value is NaN. The quantities are ``u, qx, qy`` for the
-    potential programs and ``ux, uy, sxx, sxy, syy, von_mises`` for elastic2d
-    (von Mises in plane strain). ``quantities`` lists them; ``on_boundary``
-    marks the points on the boundary.
+    potential programs; for elastic2d ``ux, uy, sxx, sxy, syy, von_mises``
+    and the measures read off a stress map: ``s1 >= s2`` (the principal
+    stresses), ``angle`` (of s1 from the x axis, degrees), ``max_shear``
+    ((s1 - s2) / 2), ``tresca`` and ``s_tangent`` (the normal stress along
+    the tangent of the nearest element: the hoop stress at a hole). von
+    Mises and Tresca take sigma_z = nu (sx + sy), plane strain, unless
+    ``plane_stress`` is True (sigma_z = 0). ``quantities`` lists them;
+    ``on_boundary`` marks the points on the boundary.
     """
 
-    def __init__(self, names, kind, values, shape):
+    def __init__(self, names, kind, values, shape, plane_stress=False):
         self.quantities = tuple(names)
+        self.plane_stress = plane_stress
         self.inside = (kind != 0).reshape(shape)
         self.on_boundary = (kind == 2).reshape(shape)
         for i, name in enumerate(names):
@@ -224,8 +237,9 @@ class Solution:
       qy or (L, 5) ux, uy, sxx, sxy, syy, as the program's interior stage gave them.
     """
 
-    def __init__(self, problem, report_bytes):
+    def __init__(self, problem, report_bytes, plane_stress=None):
         self.problem = problem
+        self._plane_stress = plane_stress
         self.program = problem.program
         self.report_bytes = report_bytes
         self.report = _decode(report_bytes)
@@ -237,8 +251,9 @@ class Solution:
 
     def _solved(self):
         if self._boundary is None:
+            flag = -1 if self._plane_stress is None else int(bool(self._plane_stress))
             status, boundary, messages = _core.solve_boundary(self.program, self.problem.input_bytes,
-                                                              self.problem.name)
+                                                              self.problem.name, flag)
             if status != 0:
                 raise _first_refusal(messages) or SingularSystemError("the system of equations is singular")
             self._boundary = boundary
@@ -248,6 +263,11 @@ class Solution:
     def _array(self, name):
         self._solved()
         return self._arrays[name]
+
+    @property
+    def plane_stress(self):
+        """elastic2d: whether sigma_z = 0 (a plate in plane stress) in von Mises and Tresca."""
+        return bool(self._array("plane_stress")) if self.program == "elastic2d" else False
 
     @property
     def nodes(self):
@@ -309,7 +329,7 @@ class Solution:
         x, y = np.broadcast_arrays(x, y)
         shape = x.shape
         names, kind, values = _core.field(self._solved(), np.ravel(x), np.ravel(y), int(threads))
-        return Field(names, kind, values, shape)
+        return Field(names, kind, values, shape, self.plane_stress)
 
     def plot(self, quantity=None, ax=None, grid=150, levels=12, cmap="viridis"):
         """Draws the map of ``quantity`` (default ``u``, or ``von_mises``) with

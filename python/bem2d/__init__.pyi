@@ -39,7 +39,7 @@ class Problem:
     poisson_ratio: float
     def __init__(self, program: ProgramName, input_text: str | bytes, name: str = ...) -> None: ...
     def write(self, path: str | os.PathLike[str]) -> None: ...
-    def solve(self, engine: Literal["program"] = ..., quiet: bool = ...) -> Solution: ...
+    def solve(self, engine: Literal["program"] = ..., quiet: bool = ..., plane_stress: bool | None = ...) -> Solution: ...
 
 class Field:
     quantities: tuple[str, ...]
@@ -54,6 +54,13 @@ class Field:
     sxy: npt.NDArray[np.float64]
     syy: npt.NDArray[np.float64]
     von_mises: npt.NDArray[np.float64]
+    s1: npt.NDArray[np.float64]
+    s2: npt.NDArray[np.float64]
+    angle: npt.NDArray[np.float64]
+    max_shear: npt.NDArray[np.float64]
+    tresca: npt.NDArray[np.float64]
+    s_tangent: npt.NDArray[np.float64]
+    plane_stress: bool
     def __getitem__(self, name: str) -> npt.NDArray[Any]: ...
 
 class Solution:
@@ -61,6 +68,8 @@ class Solution:
     program: ProgramName
     report: str
     report_bytes: bytes
+    @property
+    def plane_stress(self) -> bool: ...
     @property
     def nodes(self) -> npt.NDArray[np.float64]: ...
     @property

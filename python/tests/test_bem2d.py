@@ -124,36 +124,66 @@ def test_problem_arrays_are_those_of_the_input_file():
         assert steps == len(members)
 
 
-def test_field_is_bem_field_at_the_same_points(tmp_path):
-    for program, path in [("pot_multi", SOURCE / "examples/pot_multi/annulus.dat"),
-                          ("pot_linear", SOURCE / "examples/pot_linear/corner_mixed.dat"),
-                          ("elastic2d", SOURCE / "examples/elastic2d/thick_tube.inp")]:
-        p = bem2d.read(path, program)
-        xs = p.points[:, 0]
-        ys = p.points[:, 1]
-        rng = np.random.default_rng(7)
-        x = rng.uniform(xs.min() - 0.1, xs.max() + 0.1, 60)
-        y = rng.uniform(ys.min() - 0.1, ys.max() + 0.1, 60)
-        pts = tmp_path / "points.txt"
-        pts.write_text("".join(f"{a!r} {b!r}\n" for a, b in zip(x, y)))
-        r = run([BIN / "bem_field", "-q", program, path, "--points", pts, "--csv", "-"])
-        assert r.returncode == 0, r.stderr
-        rows = r.stdout.decode().strip().split("\n")
-        header = rows[0].split(",")
+FIELD_CASES = [
+    ("pot_multi", "examples/pot_multi/annulus.dat", [], None),
+    ("pot_linear", "examples/pot_linear/corner_mixed.dat", [], None),
+    ("elastic2d", "examples/elastic2d/thick_tube.inp", ["--stress-measures"], None),
+    ("elastic2d", "examples/elastic2d/thick_tube.inp", ["--stress-measures", "--plane-stress"], True),
+]
+
+
+@pytest.mark.parametrize("program,relative,options,plane_stress", FIELD_CASES,
+                         ids=[f"{c[0]}{'-plane-stress' if c[3] else ''}" for c in FIELD_CASES])
+def test_field_is_bem_field_at_the_same_points(program, relative, options, plane_stress, tmp_path):
+    path = SOURCE / relative
+    p = bem2d.read(path, program)
+    xs, ys = p.points[:, 0], p.points[:, 1]
+    rng = np.random.default_rng(7)
+    x = rng.uniform(xs.min() - 0.1, xs.max() + 0.1, 60)
+    y = rng.uniform(ys.min() - 0.1, ys.max() + 0.1, 60)
+    pts = tmp_path / "points.txt"
+    pts.write_text("".join(f"{a!r} {b!r}\n" for a, b in zip(x, y)))
+    r = run([BIN / "bem_field", "-q", program, path, "--points", pts, "--csv", "-", *options])
+    assert r.returncode == 0, r.stderr
+    rows = r.stdout.decode().strip().split("\n")
+    header = rows[0].split(",")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", bem2d.ProblemWarning)
+        f = p.solve(plane_stress=plane_stress).field(x, y)
+    # The CSV names von Mises and Tresca in plane stress so; the Field says it once.
+    assert [h.replace("_plane_stress", "") for h in header[3:]] == list(f.quantities)
+    assert f.plane_stress == bool(plane_stress)
+    for i, row in enumerate(rows[1:]):
+        cells = row.split(",")
+        assert int(cells[2]) == int(f.inside[i])
+        for name, cell in zip(f.quantities, cells[3:]):
+            mine = f[name][i]
+            if cell.lower() == "nan":
+                assert math.isnan(mine)
+            else:
+                # The CSV prints 9 significant digits.
+                assert float(cell) == float(f"{mine:.9g}"), (program, i, name)
+
+
+def test_plane_stress_from_the_title_and_the_stress_measures():
+    # A plate in uniform tension 10 along x: s1 = 10 along x, s2 = 0, the
+    # largest shear 5; von Mises 10 in plane stress, sqrt(79) with sigma_z = 3;
+    # Tresca 10 in both.
+    path = SOURCE / "examples/elastic2d/plate_tension.inp"
+    text = path.read_text()
+    marked = text.replace("\n", " [plane stress]\n", 1)
+    for input_text, expected_plane_stress in ((text, False), (marked, True)):
         with warnings.catch_warnings():
             warnings.simplefilter("ignore", bem2d.ProblemWarning)
-            f = p.solve().field(x, y)
-        assert list(f.quantities) == header[3:]
-        for i, row in enumerate(rows[1:]):
-            cells = row.split(",")
-            assert int(cells[2]) == int(f.inside[i])
-            for name, cell in zip(header[3:], cells[3:]):
-                mine = f[name][i]
-                if cell.lower() == "nan":
-                    assert math.isnan(mine)
-                else:
-                    # The CSV prints 9 significant digits.
-                    assert float(cell) == float(f"{mine:.9g}"), (program, i, name)
+            s = bem2d.Problem("elastic2d", input_text, "plate.inp").solve()
+        assert s.plane_stress == expected_plane_stress
+        f = s.field([5.0, 2.5], [5.0, 7.5])
+        np.testing.assert_allclose(f.s1, 10.0, rtol=1e-2)
+        np.testing.assert_allclose(f.s2, 0.0, atol=0.1)
+        np.testing.assert_allclose(f.angle, 0.0, atol=1.0)
+        np.testing.assert_allclose(f.max_shear, 5.0, rtol=2e-2)
+        np.testing.assert_allclose(f.von_mises, 10.0 if expected_plane_stress else math.sqrt(79.0), rtol=1e-2)
+        np.testing.assert_allclose(f.tresca, 10.0, rtol=2e-2)  # 10 - 0 in both: sigma_z = 3 lies between
 
 
 def test_field_keeps_the_shape_of_the_points():
