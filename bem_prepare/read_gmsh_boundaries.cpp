@@ -8,6 +8,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -80,9 +81,16 @@ int time_limit() {
 // that has one. Nothing from the description or the environment names it.
 std::string reader_path() {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&read_gmsh_boundaries), &info) == 0 || info.dli_fname == nullptr) return "";
+    link_map* object = nullptr;
+    if (dladdr1(reinterpret_cast<void*>(&read_gmsh_boundaries), &info, reinterpret_cast<void**>(&object),
+                RTLD_DL_LINKMAP) == 0 ||
+        object == nullptr || object->l_name == nullptr)
+        return "";
+    // The executable's own entry has no name (dladdr would give argv[0],
+    // which the caller chooses); the kernel's link to it is taken instead.
+    const std::string file = object->l_name[0] == '\0' ? "/proc/self/exe" : object->l_name;
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::canonical(info.dli_fname, ec).parent_path();
+    std::filesystem::path folder = std::filesystem::canonical(file, ec).parent_path();
     if (ec) return "";
     for (int up = 0; up < 5 && !folder.empty(); ++up, folder = folder.parent_path()) {
         const std::filesystem::path reader = folder / BEM_GMSH_READER_SUBPATH;

@@ -154,6 +154,22 @@ TEST(GmshConfinement, WithoutTheReaderOneLineNamesThePackage) {
     fs::remove_all(dir);
 }
 
+// Started by its name through PATH, as an installed bem_prepare is, it still
+// finds the reader of its own prefix (argv[0] is then only "bem_prepare").
+TEST(GmshConfinement, ARunByNameFindsTheReader) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/shape.geo", kSquare);
+    bem_test::write_file(
+        dir + "/desc.toml",
+        "program = \"pot_const\"\ngeometry = \"shape.geo\"\n[curve.bottom]\nu = 0\n[curve.rest]\nq = 0\n");
+    const std::string bin = fs::path(BEM_PREPARE_PATH).parent_path().string();
+    const bem_test::ProgramRun r =
+        bem_test::run_command({"/usr/bin/env", "PATH=" + bin, "bem_prepare", "desc.toml"}, dir);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_NE(r.out.find("\n8 0\n"), std::string::npos) << r.out;  // 2 elements a side at lc = 0.5
+    fs::remove_all(dir);
+}
+
 // A harmless Printf to the terminal changes nothing: the same input file
 // as without it, and the reader's console is not bem_prepare's.
 TEST(GmshConfinement, APrintfToTheTerminalDoesNothing) {
