@@ -106,7 +106,7 @@ struct InteriorGrid {
 struct InteriorDescription {
     int line = 0;  // of the [interior] table; 0 when there is none
     double margin = 0.0;
-    double relative_margin = 0.0;  // of the nearest element's length
+    double relative_margin = 0.0;  // of each element's length, from that element
     std::vector<Point> points;
     int points_line = 0;
     std::vector<InteriorLine> lines;

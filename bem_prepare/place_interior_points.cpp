@@ -67,7 +67,7 @@ void keep(std::size_t count, PointAt point, const char* source, int line, const 
     const std::size_t drops = count - kept;
     char margin[120];
     if (d.interior.relative_margin > 0.0)
-        std::snprintf(margin, sizeof margin, "%g of the boundary or %g of the nearest element's length",
+        std::snprintf(margin, sizeof margin, "%g of the boundary or %g times an element's length of that element",
                       d.interior.margin, d.interior.relative_margin);
     else
         std::snprintf(margin, sizeof margin, "%g of the boundary", d.interior.margin);

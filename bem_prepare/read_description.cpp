@@ -489,7 +489,7 @@ Refusal read_interior(const toml::node& node, const Parameters& parameters, Inte
         return r;
     if (in.relative_margin < 0.0)
         return cli::refuse(line_of(*t->get("relative_margin")),
-                           "expected the relative margin (a fraction of the nearest element's length), a number of at "
+                           "expected the relative margin (a fraction of an element's length), a number of at "
                            "least 0");
     if (Refusal r = read_points(*t, "points", "the interior points", parameters, in.points); r.refused) return r;
     if (t->contains("points")) in.points_line = line_of(*t->get("points"));

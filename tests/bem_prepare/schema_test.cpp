@@ -196,7 +196,7 @@ TEST(Schema, RelativeMarginDropsPointsNearerThanAFractionOfTheElement) {
     ASSERT_EQ(p.notes.size(), 1u);
     EXPECT_EQ(p.notes[0].text,
               "the list of interior points keeps 2 of 3 points; dropped as outside the region or within 0 of the "
-              "boundary or 0.5 of the nearest element's length: (0.4, 1)");
+              "boundary or 0.5 times an element's length of that element: (0.4, 1)");
 }
 
 TEST(Schema, RefusalsOfTheNewKeys) {
