@@ -18,8 +18,10 @@ const char* const kPrograms[] = {POT_CONST_PATH, POT_MULTI_PATH, POT_LINEAR_PATH
 
 bool is_input(const fs::path& file) {
     const std::string ext = file.extension().string();
-    // Documents, reports and the Python examples' scripts and notebooks.
-    return ext != ".md" && ext != ".out" && ext != ".console" && ext != ".py" && ext != ".ipynb";
+    // Documents, reports, the Python examples' scripts and notebooks, and
+    // bem_prepare's descriptions and geometry files.
+    return ext != ".md" && ext != ".out" && ext != ".console" && ext != ".py" && ext != ".ipynb" && ext != ".toml" &&
+           ext != ".geo";
 }
 
 void add_files(const fs::path& dir, std::vector<fs::path>& files) {
