@@ -17,6 +17,7 @@
 
 #include "bem_field/check_memory.hpp"
 #include "bem_field/command_line.hpp"
+#include "bem_field/continuous_boundary.hpp"
 #include "bem_field/evaluate_field.hpp"
 #include "bem_field/grid_spec.hpp"
 #include "bem_field/open_input.hpp"
@@ -69,6 +70,8 @@ constexpr const char* kHelp =
     "  --plane-stress     sigma_z = 0 in von_mises and tresca (a thin plate; the\n"
     "                     default when the input's title ends with [plane stress])\n"
     "\n"
+    "  --continuous     evaluate constant elements' values as linear between the\n"
+    "                   nodes (no spikes at the element ends)\n"
     "  --threads N      worker threads (default: one per hardware thread)\n"
     "  -q, --quiet      no warnings or notes about the problem\n"
     "  -h, --help       show this text\n"
@@ -219,7 +222,10 @@ int run(const Options& o) {
             cli::print_refusal(kProgram, where.c_str(), far);
             return cli::kExitRefused;
         }
-        FieldValues field = evaluate_field(boundary, points.x, points.y, o.threads);
+        // The continuous reconstruction is what is evaluated; the stress
+        // measures and the map take the boundary as solved.
+        const SolvedBoundary smooth = o.continuous ? continuous_boundary(boundary) : SolvedBoundary{};
+        FieldValues field = evaluate_field(o.continuous ? smooth : boundary, points.x, points.y, o.threads);
         const int map_quantity = o.quantity.empty() ? (boundary.family == Family::elastic ? 5 : 0)
                                                     : quantity_index(boundary.family, o.quantity);
         if (boundary.family == Family::elastic && (o.stress_measures || map_quantity >= kElasticQuantities))

@@ -153,6 +153,8 @@ Options parse_command_line(int argc, char** argv) {
             o.plane_stress = true;
         } else if (std::strcmp(a, "--stress-measures") == 0) {
             o.stress_measures = true;
+        } else if (std::strcmp(a, "--continuous") == 0) {
+            o.continuous = true;
         } else if (std::strcmp(a, "-q") == 0 || std::strcmp(a, "--quiet") == 0) {
             o.quiet = true;
         } else if (std::strcmp(a, "--threads") == 0) {

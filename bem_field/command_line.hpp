@@ -2,8 +2,8 @@
 //     bem_field PROGRAM INPUT [--points FILE | --line X1 Y1 X2 Y2 N |
 //               --grid NX NY [--box XMIN YMIN XMAX YMAX]]
 //               [--csv FILE] [-o FILE.svg] [--quantity NAME] [--vtk FILE.vti]
-//               [--totals] [--plane-stress] [--stress-measures] [--threads N]
-//               [-q | --quiet]
+//               [--totals] [--plane-stress] [--stress-measures] [--continuous]
+//               [--threads N] [-q | --quiet]
 // In:  argc, argv. Out: the options, or the text of what is wrong with them
 //      (`error`, for cli::usage_error); help and version asked for.
 #pragma once
@@ -38,6 +38,7 @@ struct Options {
     bool totals = false;
     bool plane_stress = false;     // elastic2d: sigma_z = 0 (also when the input's title says so)
     bool stress_measures = false;  // elastic2d: s1, s2, angle, max_shear, tresca, s_tangent too
+    bool continuous = false;       // constant elements' values linear between the nodes
     int threads = 0;               // 0: every hardware thread
     bool quiet = false;            // the programs' warnings and notes off
 };

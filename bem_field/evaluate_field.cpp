@@ -16,10 +16,18 @@ constexpr size_t kChunk = 64;
 void elastic_point(const SolvedBoundary& b, const ElementTable& e, const exact_kernels::ElasticConstants& m, double px,
                    double py, double* out) {
     double sum[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    const bool linear = !b.ux_second.empty();
     for (int j = 0; j < e.count; ++j) {
         const auto k = static_cast<size_t>(j);
-        exact_kernels::elastic_element_field(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], b.ux[k], b.uy[k],
-                                             b.tx[k], b.ty[k], m, sum);
+        if (linear) {
+            const double first[4] = {b.ux[k], b.uy[k], b.tx[k], b.ty[k]};
+            const double second[4] = {b.ux_second[k], b.uy_second[k], b.tx_second[k], b.ty_second[k]};
+            exact_kernels::elastic_element_field_linear(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], first,
+                                                        second, m, sum);
+        } else {
+            exact_kernels::elastic_element_field(px, py, e.x1[k], e.y1[k], e.tx[k], e.ty[k], e.length[k], b.ux[k],
+                                                 b.uy[k], b.tx[k], b.ty[k], m, sum);
+        }
     }
     for (int i = 0; i < 5; ++i) out[i] = sum[i];
     out[5] = von_mises(sum[2], sum[3], sum[4], sigma_z_ratio(b));

@@ -37,6 +37,9 @@ struct SolvedBoundary {
     std::vector<int> boundary;  // 0-based boundary of each element
     std::vector<double> u_first, u_second, q_first, q_second;
     std::vector<double> ux, uy, tx, ty;
+    // Empty, but for a continuous reconstruction (continuous_boundary):
+    // elastic2d's values at the elements' second ends, ux..ty at the first.
+    std::vector<double> ux_second, uy_second, tx_second, ty_second;
     double shear_modulus = 0.0;
     double poisson_ratio = 0.0;
     // A plate in plane stress, solved as its equivalent plane-strain

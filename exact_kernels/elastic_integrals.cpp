@@ -51,9 +51,14 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio) {
     return m;
 }
 
-EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty,
-                                                double len, double ux, double uy, double trx, double try_,
-                                                const ElasticConstants& m, double out[5]) {
+namespace {
+
+// The sums of both variations: the values at the first end (ux, uy, trx,
+// try_) and, for a linear one, their change to the second end (d*).
+template <bool kLinear>
+inline void element_field(double px, double py, double x1, double y1, double tx, double ty, double len, double ux0,
+                          double uy0, double trx0, double try0, double dux, double duy, double dtrx, double dtry,
+                          const ElasticConstants& m, double out[5]) {
     const double nx = ty;
     const double ny = -tx;
     const double xi = (px - x1) * tx + (py - y1) * ty;
@@ -84,7 +89,13 @@ EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1,
         const double half = 0.5 * piece_len;
         const double centre = 0.5 * (piece.s0 + piece.s1);
         for (int g = 0; g < kGaussEight; ++g) {
-            const double sigma = centre + half * kGaussEightPoint[g] - xi;  // (Q - P).t
+            const double s = centre + half * kGaussEightPoint[g];
+            const double sigma = s - xi;  // (Q - P).t
+            const double t = kLinear ? s / len : 0.0;
+            const double ux = kLinear ? ux0 + t * dux : ux0;
+            const double uy = kLinear ? uy0 + t * duy : uy0;
+            const double trx = kLinear ? trx0 + t * dtrx : trx0;
+            const double try_ = kLinear ? try0 + t * dtry : try0;
             const double vx = sigma * tx + d * nx;
             const double vy = sigma * ty + d * ny;
             const double r2 = sigma * sigma + d * d;
@@ -118,6 +129,21 @@ EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1,
         }
     }
     for (int i = 0; i < 5; ++i) out[i] += sum[i];
+}
+
+}  // namespace
+
+EXACT_KERNELS_CLONES void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty,
+                                                double len, double ux, double uy, double trx, double try_,
+                                                const ElasticConstants& m, double out[5]) {
+    element_field<false>(px, py, x1, y1, tx, ty, len, ux, uy, trx, try_, 0.0, 0.0, 0.0, 0.0, m, out);
+}
+
+EXACT_KERNELS_CLONES void elastic_element_field_linear(double px, double py, double x1, double y1, double tx, double ty,
+                                                       double len, const double first[4], const double second[4],
+                                                       const ElasticConstants& m, double out[5]) {
+    element_field<true>(px, py, x1, y1, tx, ty, len, first[0], first[1], first[2], first[3], second[0] - first[0],
+                        second[1] - first[1], second[2] - first[2], second[3] - first[3], m, out);
 }
 
 }  // namespace exact_kernels

@@ -35,4 +35,10 @@ ElasticConstants elastic_constants(double shear_modulus, double poisson_ratio);
 void elastic_element_field(double px, double py, double x1, double y1, double tx, double ty, double len, double ux,
                            double uy, double trx, double try_, const ElasticConstants& m, double out[5]);
 
+// The same for values linear along the element: first and second are
+// ux, uy, tx, ty at its two ends.
+void elastic_element_field_linear(double px, double py, double x1, double y1, double tx, double ty, double len,
+                                  const double first[4], const double second[4], const ElasticConstants& m,
+                                  double out[5]);
+
 }  // namespace exact_kernels

@@ -176,6 +176,54 @@ TEST(CsvRows, NoMinusZeroAndTheSameBytesOnOneThreadAsOnMany) {
     }
 }
 
+// The continuous reconstruction against Lame's solution of the thick tube
+// (examples/elastic2d/thick_tube.md: sigma_r = A - B/r^2, sigma_theta =
+// A + B/r^2, A = -10/2.6, B = -1.6 A, u_r = ((1 - 2 nu) A r + B/r) / (2 mu),
+// mu = 100, nu = 0.3): on a grid, the largest stress error within half an
+// element of an element end, where the jumps between constant elements give
+// the spikes, and away from the ends; the displacement stays as accurate.
+TEST(ContinuousReconstruction, RemovesTheSpikesAtElementEndsWithoutLosingAccuracy) {
+    const double a = -10.0 / 2.6, b = -1.6 * a;
+    struct Errors {
+        double stress_near = 0, stress_away = 0, displacement = 0;
+    };
+    // The element ends: 16 chords of each circle, as the file lists them.
+    std::vector<std::pair<double, double>> ends;
+    for (const double r : {2.0, 1.0})
+        for (int k = 0; k < 16; ++k) ends.push_back({r * std::cos(M_PI * k / 8), r * std::sin(M_PI * k / 8)});
+    const auto errors = [&](bool continuous) {
+        const std::string dir = bem_test::make_work_dir();
+        std::vector<std::string> args = {
+            kTool, "elastic2d", kExamples + "/elastic2d/thick_tube.inp", "--grid", "60", "60", "--csv", "t.csv", "-q"};
+        if (continuous) args.push_back("--continuous");
+        const bem_test::ProgramRun run = bem_test::run_command(args, dir);
+        EXPECT_EQ(run.exit_status, 0) << run.err;
+        Errors e;
+        for (const auto& row : csv_values(bem_test::read_file(dir + "/t.csv"))) {
+            const double x = row[0], y = row[1], r = std::hypot(x, y);
+            if (row[2] != 1.0 || r < 1.02 || r > 1.97) continue;  // away from the boundary itself
+            const double c = x / r, s = y / r, sr = a - b / (r * r), st = a + b / (r * r);
+            const double ur = (0.4 * a * r + b / r) / 200.0;
+            const double exact[5] = {ur * c, ur * s, sr * c * c + st * s * s, (sr - st) * s * c,
+                                     sr * s * s + st * c * c};
+            double near_end = 1e9;
+            for (const auto& [ex, ey] : ends) near_end = std::fmin(near_end, std::hypot(x - ex, y - ey));
+            const double stress = std::fmax(std::fabs(row[5] - exact[2]),
+                                            std::fmax(std::fabs(row[6] - exact[3]), std::fabs(row[7] - exact[4])));
+            (near_end < 0.2 ? e.stress_near : e.stress_away) =
+                std::fmax(near_end < 0.2 ? e.stress_near : e.stress_away, stress);
+            e.displacement = std::fmax(e.displacement, std::hypot(row[3] - exact[0], row[4] - exact[1]));
+        }
+        return e;
+    };
+    const Errors plain = errors(false), smooth = errors(true);
+    // The spikes: a fifth of the pressure of 10 and more near the bore's ends.
+    EXPECT_GT(plain.stress_near, 1.0);
+    EXPECT_LT(smooth.stress_near, 0.2 * plain.stress_near);
+    EXPECT_LT(smooth.stress_away, plain.stress_away);
+    EXPECT_LT(smooth.displacement, 1.5 * plain.displacement);
+}
+
 // On the boundary: along the inward normal at every element's mid-point,
 // and along the bisector of the two normals at every element's first end,
 // the values at 1e-4 and 1e-5 element lengths and on the boundary itself.
