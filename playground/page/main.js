@@ -52,7 +52,7 @@ $('example').addEventListener('change', () => {
   current = examples[Number($('example').value)];
   setText(current.text);
   $('program').textContent = `program: ${current.program}`;
-  $('quantity').replaceChildren();
+  resetQuantity();
   lastProgram = '';
   clearResults();
 });
@@ -137,6 +137,10 @@ function picture(svg, alt) {
   return a;
 }
 
+// Until a map is drawn the quantity is bem_field's default for the program.
+function resetQuantity() { $('quantity').replaceChildren(new Option('default', '')); }
+resetQuantity();
+
 function status(text) { $('status').textContent = text; }
 
 function showMap() {
@@ -174,7 +178,7 @@ function solve() {
   }
   $('program').textContent = `program: ${p.program}`;
   // Another program's quantities are not this one's: its default first.
-  if (lastProgram !== p.program) $('quantity').replaceChildren();
+  if (lastProgram !== p.program) resetQuantity();
   lastProgram = p.program;
   $('preview').replaceChildren(picture(p.preview, `The ${p.elements} elements of the prepared boundary, their normals and conditions`));
   const inputName = `${base}.${p.program === 'elastic2d' ? 'inp' : 'dat'}`;
