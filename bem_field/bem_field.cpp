@@ -188,7 +188,7 @@ int run(const Options& o) {
         o.from_solution ? read_solution_file(o.input, boundary) : solve_boundary(o.program, o.input, boundary);
     if (status != cli::kExitSuccess) return status;
     boundary.plane_stress =
-        o.plane_stress || (boundary.family == Family::elastic && problem_files::marks_plane_stress(title_of(o.input)));
+        boundary.family == Family::elastic && (o.plane_stress || problem_files::marks_plane_stress(title_of(o.input)));
     if (o.from_solution && !o.quantity.empty() && quantity_index(boundary.family, o.quantity) < 0) {
         return cli::usage_error(kProgram, "unknown quantity \"%s\" for %s", o.quantity.c_str(),
                                 problem_files::program_name(boundary.program));

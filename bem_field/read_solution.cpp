@@ -5,6 +5,7 @@
 
 #include "cli/dialogue.hpp"
 #include "common/input_reader.hpp"
+#include "problem_files/plane_stress.hpp"
 
 namespace bem_field {
 namespace {
@@ -95,11 +96,16 @@ cli::Refusal read_solution(std::FILE* file, SolvedBoundary& b) {
     const int line = cli::read_title(file, title);
     std::string heading = title;
     while (!heading.empty() && (heading.back() == '\n' || heading.back() == '\r')) heading.pop_back();
+    if (problem_files::marks_plane_stress(heading)) {
+        b.plane_stress = true;
+        heading.resize(heading.size() - std::strlen(problem_files::kPlaneStressMark));
+    }
     const size_t prefix = std::strlen(kSolutionHeading);
     if (heading.compare(0, prefix, kSolutionHeading) != 0 || !program_named(heading.substr(prefix), b.program)) {
         return cli::refuse(1, "not a solution file of bem_solve: expected \"%sPROGRAM\"", kSolutionHeading);
     }
     b.family = family_of(b.program);
+    b.plane_stress = b.plane_stress && b.family == Family::elastic;
     b.interior_stride = b.family == Family::elastic ? 5 : 3;
     bem::InputReader reader = bem::start_reading(file, line);
     if (!read_rows(reader, b)) return reader.refusal;

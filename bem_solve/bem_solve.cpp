@@ -57,6 +57,10 @@ constexpr const char* kHelp =
     "  --compressed     hierarchical matrices (ACA, H-LU) for pot_const and pot_multi,\n"
     "                   the default beyond that\n"
     "  --tolerance EPS  relative accuracy of the compressed blocks (default 1e-10)\n"
+    "  --plane-stress   elastic2d: a thin plate held as its plane-strain equivalent\n"
+    "                   (as bem_prepare's plane = \"stress\" writes it, title marked\n"
+    "                   [plane stress], which implies this): the solution file says\n"
+    "                   so, and bem_field takes sigma_z = 0 in von_mises\n"
     "  --threads N      worker threads (default: one per hardware thread)\n"
     "  -q, --quiet      no warnings, notes or progress\n"
     "  -h, --help       display this help and exit\n"
@@ -77,7 +81,7 @@ constexpr const char* kHelp =
     "  bem_solve plate_hole.toml plate.out --solution plate.sol\n";
 
 struct Options {
-    bool help = false, version = false, quiet = false;
+    bool help = false, version = false, quiet = false, plane_stress = false;
     bool has_program = false;
     Program program = Program::pot_const;
     std::string input, output, csv, solution;
@@ -129,6 +133,8 @@ Options parse(int argc, char** argv) {
             if (!value(o.csv)) return o;
         } else if (a == "--solution") {
             if (!value(o.solution)) return o;
+        } else if (a == "--plane-stress") {
+            o.plane_stress = true;
         } else if (a == "--dense") {
             o.method = Method::dense;
         } else if (a == "--compressed") {
@@ -251,6 +257,7 @@ int main(int argc, char** argv) {
 
     Problem problem;
     if (int status = read_problem(o, problem); status != cli::kExitSuccess) return give_up(status);
+    problem.plane_stress = o.plane_stress && problem.program == Program::elastic2d;
 
     SolveOptions options;
     options.threads = o.threads;

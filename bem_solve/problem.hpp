@@ -41,6 +41,10 @@ struct Problem {
     std::vector<double> int_x, int_y;
     double shear_modulus = 0.0;
     double poisson_ratio = 0.0;
+    // elastic2d: a plate in plane stress held as its plane-strain equivalent
+    // (--plane-stress, or a title marked [plane stress]); the solution file
+    // says so, for bem_field's sigma_z = 0.
+    bool plane_stress = false;
 };
 
 inline int num_elements(const Problem& p) { return static_cast<int>(p.x.size()); }

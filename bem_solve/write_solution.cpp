@@ -1,11 +1,16 @@
 #include "bem_solve/write_solution.hpp"
 
+#include "problem_files/plane_stress.hpp"
+
 namespace bem_solve {
 
 void write_solution(std::FILE* out, const Problem& p, const Elements& e, const Solution& s) {
     const Family family = family_of(p.program);
     const int n = e.count;
-    std::fprintf(out, "bem_solve solution 1 %s\n", problem_files::program_name(p.program));
+    const bool plane_stress =
+        p.program == Program::elastic2d && (p.plane_stress || problem_files::marks_plane_stress(p.title));
+    std::fprintf(out, "bem_solve solution 1 %s%s\n", problem_files::program_name(p.program),
+                 plane_stress ? problem_files::kPlaneStressMark : "");
     std::fprintf(out, "%.17g %.17g\n", p.shear_modulus, p.poisson_ratio);
     std::fprintf(out, "%d %d\n", n, static_cast<int>(p.last.size()));
     for (int j = 0; j < n; ++j) {

@@ -1,7 +1,7 @@
 // write_solution: the solved boundary as bem_field evaluates it
 // (bem_field bem_solve FILE ...), every number with 17 significant digits
 // (it reads back exactly). The layout is bem_field/read_solution.hpp's:
-//     bem_solve solution 1 PROGRAM
+//     bem_solve solution 1 PROGRAM   (elastic2d in plane stress: " [plane stress]" after it)
 //     G NU                        (0 0 for the potential programs)
 //     N B
 //     N rows: boundary x1 y1 x2 y2 a1 a2 a3 a4

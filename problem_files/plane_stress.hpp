@@ -19,10 +19,10 @@ inline double plane_strain_poisson(double plane_stress_poisson) {
     return plane_stress_poisson / (1.0 + plane_stress_poisson);
 }
 
-// Whether a title (trailing blanks and a carriage return ignored) ends with the mark.
+// Whether a title (trailing blanks and the line end ignored) ends with the mark.
 inline bool marks_plane_stress(const std::string& title) {
     std::string t = title;
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\r' || t.back() == '\t')) t.pop_back();
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r' || t.back() == '\t')) t.pop_back();
     const std::string mark = std::string(kPlaneStressMark).substr(1);
     return t.size() >= mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0;
 }
