@@ -277,15 +277,27 @@ ReadOutcome read_report(const std::string& text) {
     if (conditions_at == lines.size() || !take_rows(lines, pos, n, width, true, rows) || pos > results_at) {
         return refuse("the echo does not list " + std::to_string(n) + " boundary conditions");
     }
-    for (const Row& row : rows) {
-        if (width == 3) {
-            r.conditions.push_back(Condition{static_cast<int>(row[1]), row[2]});
-        } else if (linear) {  // element: code, value at the first end, then the second
-            r.conditions.push_back(Condition{static_cast<int>(row[1]), row[2]});
-            r.conditions.push_back(Condition{static_cast<int>(row[3]), row[4]});
-        } else {  // node: value, code in x, then in y
-            r.conditions.push_back(Condition{static_cast<int>(row[2]), row[1]});
-            r.conditions.push_back(Condition{static_cast<int>(row[4]), row[3]});
+    // The codes are integers of 16 bits, as the programs read them; any
+    // other number (1e30) is no code, and would not fit an int either.
+    const auto code_of = [](double v, int& code) {
+        if (!(v >= -32768.0 && v <= 32767.0) || v != std::floor(v)) return false;
+        code = static_cast<int>(v);
+        return true;
+    };
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const Row& row = rows[k];
+        // Columns of the code and the value of each condition of the row.
+        const size_t columns[2][2] = {{width == 3 || linear ? 1u : 2u, width == 3 || linear ? 2u : 1u},
+                                      {linear ? 3u : 4u, linear ? 4u : 3u}};
+        for (size_t c = 0; c < (width == 3 ? 1u : 2u); ++c) {
+            int code = 0;
+            if (!code_of(row[columns[c][0]], code)) {
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%.9g", row[columns[c][0]]);
+                return refuse("boundary condition " + str(k + 1) + " of the echo has the code " + shown +
+                              ", which is no integer code");
+            }
+            r.conditions.push_back(Condition{code, row[columns[c][1]]});
         }
     }
 

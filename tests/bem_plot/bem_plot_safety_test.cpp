@@ -100,6 +100,18 @@ TEST(BemPlotSafety, NumbersNoReportCanHoldAreRefusedNamingThem) {
         EXPECT_NE(r.err.find("the number \"" + c.shown + "\" is " + c.reason), std::string::npos) << r.err;
         EXPECT_FALSE(bem_test::file_exists(dir + "/big.svg"));
     }
+    // A condition code is an integer of 16 bits: 1e30 (in range as a
+    // number) is no code.
+    std::string coded = report;
+    const std::string code_row = " 2   0     1.0000 \n";
+    ASSERT_NE(coded.find(code_row), std::string::npos);
+    coded.replace(coded.find(code_row), code_row.size(), " 2   1e30     1.0000 \n");
+    bem_test::write_file(dir + "/code.out", coded);
+    const bem_test::ProgramRun code = plot({"code.out", "-o", "code.svg"}, dir);
+    EXPECT_EQ(code.exit_status, 1);
+    EXPECT_EQ(code.err,
+              "bem_plot: code.out: boundary condition 2 of the echo has the code 1e+30, which is no integer code\n");
+    EXPECT_FALSE(bem_test::file_exists(dir + "/code.svg"));
     // Just inside the range: a picture with finite coordinates throughout.
     std::string text = report;
     text.replace(text.rfind("0.4994"), 6, "3.4e38");
