@@ -5,10 +5,12 @@
 // points. Far from P the element is one piece; close to it the pieces
 // shrink geometrically towards the foot of P (about 6 log2(L/d) pieces).
 // Against the same kernels integrated in long double, the stress is within
-// 1e-12 of the load at 1e-4 element lengths, 6e-10 at 1e-6 and 8e-9 at
-// 1e-8: what is left is the rounding of the near-singular (1/r^2)
-// contributions, of size 1/d, that cancel to leave a stress of order 1. The
-// displacement is within 1e-16. The kernels are those of elastic2d's
+// 1e-12 of the load at 1e-4 element lengths and 6e-10 at 1e-6 for an
+// element of length 1 along (0.8, 0.6); for a bore element of the thick
+// tube example (length 0.39) 2e-9 at 1e-4, 2.5e-8 at 1e-5 and 1.6e-6 at
+// 2e-6 of the pressure, and finer pieces do not change it: rounding of the
+// near-singular (1/r^2) contributions, of size 1/d, that cancel to leave a
+// stress of order 1. The displacement is within 1e-14. The kernels are those of elastic2d's
 // element_integrals and stress_integrals (plane strain, Kelvin solution),
 // in double precision.
 //

@@ -176,6 +176,55 @@ TEST(CsvRows, NoMinusZeroAndTheSameBytesOnOneThreadAsOnMany) {
     }
 }
 
+// elastic2d's stresses near the boundary, through the program, against the
+// same boundary solution summed in long double (accurate_elastic_element):
+// the thick tube, along the inward normal of the middle of a bore element
+// and of an outer one, at 1e-2, 1e-4 and 1e-5 element lengths: within 5e-8
+// of the pressure (the CSV's nine digits of stresses of order 10 are 5e-9
+// of it). Pieces as long as their distance were 1.6e-6 off at 1e-4.
+TEST(ElasticNearBoundary, StressesStayAccurateDownToATenThousandthOfALength) {
+    cli::set_quiet(true);
+    const std::string file = kExamples + "/elastic2d/thick_tube.inp";
+    bem_field::SolvedBoundary b;
+    ASSERT_EQ(bem_field::solve_boundary(problem_files::Program::elastic2d, file, b), 0);
+    std::string points;
+    char line[128];
+    for (const size_t j : {size_t{3}, size_t{20}}) {
+        const double len = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
+        const double nx = (b.y2[j] - b.y1[j]) / len, ny = -(b.x2[j] - b.x1[j]) / len;
+        const double mx = 0.5 * (b.x1[j] + b.x2[j]), my = 0.5 * (b.y1[j] + b.y2[j]);
+        for (const double d : {1e-2, 1e-4, 1e-5}) {
+            std::snprintf(line, sizeof line, "%.17g %.17g\n", mx - d * len * nx, my - d * len * ny);
+            points += line;
+        }
+    }
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/near.txt", points);
+    const bem_test::ProgramRun run =
+        bem_test::run_command({kTool, "elastic2d", file, "--points", "near.txt", "--csv", "near.csv", "-q"}, dir);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const auto rows = csv_values(bem_test::read_file(dir + "/near.csv"));
+    ASSERT_EQ(rows.size(), 6u);
+    std::istringstream in(points);
+    for (const auto& row : rows) {
+        double px = 0, py = 0;
+        in >> px >> py;
+        long double ref[5] = {};
+        for (size_t j = 0; j < b.x1.size(); ++j) {
+            const double len = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
+            bem_test::accurate_elastic_element(px, py, b.x1[j], b.y1[j], (b.x2[j] - b.x1[j]) / len,
+                                               (b.y2[j] - b.y1[j]) / len, len, b.shear_modulus, b.poisson_ratio,
+                                               b.ux[j], b.uy[j], b.tx[j], b.ty[j], ref);
+        }
+        ASSERT_EQ(row[2], 1.0);
+        for (int q = 0; q < 5; ++q) {
+            const double tolerance = q < 2 ? 1e-10 : 5e-7;
+            EXPECT_NEAR(row[3 + static_cast<size_t>(q)], static_cast<double>(ref[q]), tolerance)
+                << "quantity " << q << " at " << px << " " << py;
+        }
+    }
+}
+
 // The continuous reconstruction against Lame's solution of the thick tube
 // (examples/elastic2d/thick_tube.md: sigma_r = A - B/r^2, sigma_theta =
 // A + B/r^2, A = -10/2.6, B = -1.6 A, u_r = ((1 - 2 nu) A r + B/r) / (2 mu),

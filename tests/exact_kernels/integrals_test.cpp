@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-#include "common/kelvin_stress_terms.hpp"
 #include "elastostatics/element_integrals.hpp"
 #include "elastostatics/stress_integrals.hpp"
 #include "exact_kernels/elastic_integrals.hpp"
@@ -197,41 +196,17 @@ TEST(ElasticElementField, FarFromTheElementMatchesTheProgramsFourPointIntegrals)
 
 // Near the element the elastic field against the same kernels summed in
 // long double over the independent adaptive rule of accurate_integral.hpp
-// (20 points, pieces a quarter of their distance): the displacement kernel
-// U = ((3 - 4 nu) ln(1/r) delta + r_i r_j) / (8 pi mu (1 - nu)), the
-// traction kernel T and the stress kernels of kelvin_stress_terms, r the
-// unit vector from P to the boundary point, at points from 1e-2 to 1e-6
-// element lengths over the middle, a quarter and the end of the element.
+// (20 points, pieces a quarter of their distance; U and T written out there
+// from their definitions), at points from 1e-2 to 1e-6 element lengths
+// over the middle, a quarter and the end of the element.
 TEST(ElasticElementField, NearTheElementTheStressIsAccurateToAMillionthOfALength) {
     const exact_kernels::ElasticConstants m = exact_kernels::elastic_constants(80.0, 0.3);
     const double ux = 0.01, uy = -0.02, trx = 3.0, try_ = 5.0;  // tractions of order 5
     for (const double along : {0.5, 0.27, 0.02}) {
         for (const double off : {1e-2, 1e-4, 1e-6}) {
             const double px = kX1 + along * kTx - off * kNx, py = kY1 + along * kTy - off * kNy;
-            const double xi = (px - kX1) * kTx + (py - kY1) * kTy, eta = (px - kX1) * kNx + (py - kY1) * kNy;
             long double ref[5] = {};
-            bem_test::integrate_over_element(xi, eta, kLen, [&](long double s, long double w) {
-                const auto sigma = static_cast<double>(s - xi);
-                const double vx = sigma * kTx - eta * kNx, vy = sigma * kTy - eta * kNy;
-                const double r = std::hypot(vx, vy), rx = vx / r, ry = vy / r, drdn = -eta / r;
-                const double c34 = 3.0 - 4.0 * m.nu, c2 = 1.0 - 2.0 * m.nu,
-                             cu = 1.0 / (8.0 * M_PI * m.mu * (1.0 - m.nu));
-                const double ct = -1.0 / (4.0 * M_PI * (1.0 - m.nu) * r);
-                const double u11 = (-c34 * std::log(r) + rx * rx) * cu, u12 = rx * ry * cu;
-                const double u22 = (-c34 * std::log(r) + ry * ry) * cu;
-                const double t11 = ct * drdn * (c2 + 2.0 * rx * rx), t22 = ct * drdn * (c2 + 2.0 * ry * ry);
-                const double t12 = ct * (drdn * 2.0 * rx * ry - c2 * (rx * kNy - ry * kNx));
-                const double t21 = ct * (drdn * 2.0 * rx * ry - c2 * (ry * kNx - rx * kNy));
-                ref[0] += w * (trx * u11 + try_ * u12 - ux * t11 - uy * t12);
-                ref[1] += w * (trx * u12 + try_ * u22 - ux * t21 - uy * t22);
-                double a[6], b[6];
-                bem::kelvin_stress_terms(1.0 - 4.0 * m.nu, c2, m.nu, kNx, kNy, rx, ry, 2.0 * drdn, a, b);
-                const double fd = 1.0 / (4.0 * M_PI * (1.0 - m.nu) * r), fs = 2.0 * m.mu * fd / r;
-                for (int i = 0; i < 3; ++i) {
-                    ref[2 + i] +=
-                        w * ((trx * a[2 * i] + try_ * a[2 * i + 1]) * fd - (ux * b[2 * i] + uy * b[2 * i + 1]) * fs);
-                }
-            });
+            bem_test::accurate_elastic_element(px, py, kX1, kY1, kTx, kTy, kLen, m.mu, m.nu, ux, uy, trx, try_, ref);
             double got[5] = {0, 0, 0, 0, 0};
             exact_kernels::elastic_element_field(px, py, kX1, kY1, kTx, kTy, kLen, ux, uy, trx, try_, m, got);
             for (int i = 0; i < 2; ++i) EXPECT_NEAR(got[i], static_cast<double>(ref[i]), 1e-14) << along << " " << off;
