@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bem_solve/diagnose_problem.hpp"
 #include "bem_solve/output_file.hpp"
 #include "bem_solve/progress.hpp"
 #include "bem_solve/read_input.hpp"
@@ -263,6 +264,7 @@ int main(int argc, char** argv) {
     options.threads = o.threads;
     options.method = o.method;
     options.tolerance = o.tolerance;
+    diagnose_problem(kProgram, o.input.c_str(), problem, elements_of(problem));
     Elements elements;
     Solution solution;
     const SolveOutcome outcome = solve_problem(problem, options, elements, solution);

@@ -12,12 +12,21 @@
 extern "C" void openblas_set_num_threads(int num_threads);
 
 namespace bem_solve {
+namespace {
+
+constexpr int kThreadedOrder = 2000;
+
+}  // namespace
 
 void set_blas_threads(int threads) { openblas_set_num_threads(worker_count(threads)); }
 
 DenseOutcome solve_dense(DenseSystem& s, int threads) {
     DenseOutcome o;
-    set_blas_threads(threads);
+    // Below a few thousand unknowns one thread factors in well under a
+    // second, and OpenBLAS's threads cost more than they give, by far on a
+    // busy machine (N = 1000: 0.04 s on one thread, 12 s on 15 at a load
+    // of 70).
+    set_blas_threads(s.n < kThreadedOrder ? 1 : threads);
     const lapack_int n = s.n;
     // The 1-norm of the A^T that LAPACK factors: the largest row sum of A.
     double norm = 0.0;

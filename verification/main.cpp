@@ -51,6 +51,15 @@ const char* const kPreamble =
     "columns: the boundary quantity that the program computed (not the prescribed one); — where there is\n"
     "none, or no exact value to compare with.\n\n";
 
+// The bem_solve tables follow the programs' in RESULTS.md.
+const char* const kSolvePreamble =
+    "\n## bem_solve\n\n"
+    "Written by `bem_verify --bem-solve` (appended: `bem_verify --bem-solve >> verification/RESULTS.md`).\n"
+    "The same problems solved by bem_solve's engine: the same element kinds in double precision, every\n"
+    "element integral accurate, LAPACK's LU; from N = 16 to N = 10^4. The orders of the element kinds\n"
+    "continue where the programs' tables stop (100 elements, single precision). The input files hold\n"
+    "nine significant digits, which sets a floor near 1e-9.\n\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +112,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::string scratch = scratch_template;
-        std::cout << kPreamble;
+        std::cout << (engine ? kSolvePreamble : kPreamble);
         int failures = 0;
         for (const bem_verify::Study& study : studies) {
             if (study.id.rfind(prefix, 0) != 0) continue;

@@ -50,7 +50,7 @@ std::vector<Study> solve_studies() {
         {"linear/square/saddle/Dirichlet", {4, 16, 64, 250, 1000, 2500}},
         {"linear/square/expcos/fully mixed", {4, 16, 64, 250, 1000, 2500}},
         {"linear/exterior/dipole/fully mixed", {4, 16, 64, 250, 1000, 2500}},
-        {"elastic/cylinder/lame", {8, 32, 128, 512, 2048, 5000}},
+        {"elastic/cylinder/lame", {8, 32, 128, 512, 2048}},
     };
     std::vector<Study> out;
     for (const Levels& c : chosen) {

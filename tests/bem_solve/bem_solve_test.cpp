@@ -128,7 +128,9 @@ TEST(BemSolveRefusals, SingularSystemWritesNothing) {
     bem_test::write_file(dir + "/in.dat", "All flux\n4 0\n0 0\n1 0\n1 1\n0 1\n1 0\n1 0\n1 0\n1 0\n");
     const bem_test::ProgramRun r = solve(dir, {"pot_const", "in.dat", "out.txt", "--csv", "b.csv"});
     EXPECT_EQ(r.exit_status, 2);
-    EXPECT_EQ(r.err.rfind("bem_solve: in.dat: the system of equations is singular", 0), 0u) << r.err;
+    // The diagnosis says why first (the fluxes, all 0, add up to nothing).
+    EXPECT_EQ(r.err.rfind("bem_solve: in.dat: warning: no potential is prescribed anywhere", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\nbem_solve: in.dat: the system of equations is singular"), std::string::npos) << r.err;
     EXPECT_FALSE(bem_test::file_exists(dir + "/out.txt"));
     EXPECT_FALSE(bem_test::file_exists(dir + "/b.csv"));
 }
