@@ -25,10 +25,18 @@
 #include "bem_field/evaluate_field.hpp"
 #include "bem_field/field_values.hpp"
 #include "bem_field/open_input.hpp"
+#include "bem_field/read_solution.hpp"
 #include "bem_field/solve_boundary.hpp"
 #include "bem_field/stress_measures.hpp"
 #include "bem_field/totals.hpp"
 #include "bem_prepare/prepare_problem.hpp"
+#ifdef BEM2D_HAVE_SOLVE
+#include "bem_solve/read_input.hpp"
+#include "bem_solve/solve_problem.hpp"
+#include "bem_solve/write_report.hpp"
+#include "bem_solve/write_solution.hpp"
+#endif
+#include "cli/exit_status.hpp"
 #include "cli/messages.hpp"
 #include "cli/run_files.hpp"
 #include "common/next_point.hpp"
@@ -273,14 +281,17 @@ py::dict read_arrays(const std::string& program_name, const std::string& input_t
 }
 
 // A description through bem_prepare's stages: the input file, or the refusal.
-py::dict prepare(const std::string& text, const std::string& source_name, const std::string& folder) {
+// limits false: without the program's capacities, for bem_solve's engine.
+py::dict prepare(const std::string& text, const std::string& source_name, const std::string& folder, bool limits) {
     problem_files::ProblemDescription problem;
     std::vector<bem_prepare::Note> notes;
     Collected c;
     cli::Refusal refusal;
     {
         const SinkScope sink(c);
-        refusal = bem_prepare::prepare_problem(text, source_name, folder, problem, notes);
+        bem_prepare::PrepareOptions options;
+        options.program_limits = limits;
+        refusal = bem_prepare::prepare_problem(text, source_name, folder, problem, notes, options);
     }
     py::dict out;
     py::list note_list;
@@ -302,6 +313,100 @@ py::dict prepare(const std::string& text, const std::string& source_name, const 
 struct Boundary {
     bem_field::SolvedBoundary solved;
 };
+
+#ifdef BEM2D_HAVE_SOLVE
+bem_solve::Problem read_unlimited(Program program, const std::string& input_text, cli::Refusal& refusal) {
+    const ScratchFolder scratch;
+    const std::string input_name = scratch.path + "/in.dat";
+    write_text(input_name, input_text);
+    bem_solve::Problem problem;
+    std::FILE* in = std::fopen(input_name.c_str(), "r");
+    if (in == nullptr) throw std::runtime_error("cannot read the scratch input");
+    refusal = bem_solve::read_input(program, in, problem);
+    std::fclose(in);
+    return problem;
+}
+
+// The problem's arrays as bem_solve reads the file: without the capacities.
+py::dict read_arrays_unlimited(const std::string& program_name, const std::string& input_text) {
+    cli::Refusal refusal;
+    const bem_solve::Problem p = read_unlimited(program_of(program_name), input_text, refusal);
+    py::dict out;
+    out["refused"] = refusal.refused;
+    if (refusal.refused) {
+        out["line"] = refusal.line;
+        out["message"] = std::string(refusal.text);
+        return out;
+    }
+    const size_t n = p.x.size();
+    out["num_boundaries"] = static_cast<int>(p.first.size());
+    out["x"] = array_of(p.x);
+    out["y"] = array_of(p.y);
+    out["second"] = array_from<int>(n, [&](size_t j) { return bem_solve::next_point(p, static_cast<int>(j)); });
+    out["boundary"] = array_from<int>(n, [&](size_t j) { return bem_solve::boundary_of(p, static_cast<int>(j)); });
+    out["codes"] = array_from<int>(p.code.size(), [&](size_t i) { return p.code[i]; });
+    out["values"] = array_of(p.value);
+    out["interior_x"] = array_of(p.int_x);
+    out["interior_y"] = array_of(p.int_y);
+    out["shear_modulus"] = p.shear_modulus;
+    out["poisson_ratio"] = p.poisson_ratio;
+    return out;
+}
+
+// bem_solve's engine: double precision, accurate integrals, LAPACK, no
+// capacities. The report in its layout and the solved boundary, read back
+// from its solution file as bem_field reads it.
+py::dict solve_double(const std::string& program_name, const std::string& input_text, int plane_stress, int threads) {
+    const Program program = program_of(program_name);
+    cli::Refusal refusal;
+    bem_solve::Problem problem = read_unlimited(program, input_text, refusal);
+    py::dict out;
+    if (refusal.refused) {
+        out["status"] = 1;
+        out["line"] = refusal.line;
+        out["message"] = std::string(refusal.text);
+        return out;
+    }
+    const std::string title = input_text.substr(0, input_text.find('\n'));
+    problem.plane_stress = program == Program::elastic2d &&
+                           (plane_stress < 0 ? problem_files::marks_plane_stress(title) : plane_stress > 0);
+    bem_solve::SolveOptions options;
+    options.threads = threads;
+    bem_solve::Elements elements;
+    bem_solve::Solution solution;
+    bem_solve::SolveOutcome outcome;
+    {
+        const py::gil_scoped_release unlocked;
+        outcome = bem_solve::solve_problem(problem, options, elements, solution);
+    }
+    out["status"] = outcome.status;
+    if (outcome.status != cli::kExitSuccess) {
+        out["line"] = outcome.refusal.line;
+        out["message"] = std::string(outcome.refusal.text);
+        return out;
+    }
+    const ScratchFolder scratch;
+    const std::string report_name = scratch.path + "/report.txt", solution_name = scratch.path + "/solution.txt";
+    std::FILE* report = std::fopen(report_name.c_str(), "w");
+    std::FILE* solved = std::fopen(solution_name.c_str(), "w");
+    if (report == nullptr || solved == nullptr) throw std::runtime_error("cannot write the scratch files");
+    bem_solve::write_report(report, problem, elements, solution);
+    bem_solve::write_solution(solved, problem, elements, solution);
+    if (std::fclose(report) != 0 || std::fclose(solved) != 0)
+        throw std::runtime_error("cannot write the scratch files");
+    auto b = std::make_shared<Boundary>();
+    std::FILE* back = std::fopen(solution_name.c_str(), "r");
+    if (back == nullptr) throw std::runtime_error("cannot read the scratch solution");
+    const cli::Refusal read = bem_field::read_solution(back, b->solved);
+    std::fclose(back);
+    if (read.refused) throw std::runtime_error(std::string("the solution does not read back: ") + read.text);
+    out["report"] = py::bytes(read_text(report_name));
+    out["boundary"] = py::cast(b);
+    out["method"] = outcome.method == bem_solve::Method::compressed ? "compressed" : "dense";
+    out["rcond"] = outcome.rcond;
+    return out;
+}
+#endif
 
 // plane_stress: 1 or 0 as the caller says, -1 as the input's title says.
 py::tuple solve_boundary(const std::string& program_name, const std::string& input_text, const std::string& shown_name,
@@ -409,7 +514,7 @@ PYBIND11_MODULE(_bem2d_core, m) {
           py::arg("quiet") = false, "Runs a program's stages on the input text; returns status, report, messages.");
     m.def("read_arrays", &read_arrays, py::arg("program"), py::arg("input_text"), py::arg("shown_name"),
           "Reads an input file by the program's own reading; returns its arrays, or the refusal.");
-    m.def("prepare", &prepare, py::arg("text"), py::arg("source_name"), py::arg("folder"),
+    m.def("prepare", &prepare, py::arg("text"), py::arg("source_name"), py::arg("folder"), py::arg("limits") = true,
           "Runs bem_prepare's stages on a description; returns the input file, or the refusal.");
     m.def("solve_boundary", &solve_boundary, py::arg("program"), py::arg("input_text"), py::arg("shown_name"),
           py::arg("plane_stress") = -1,
@@ -418,5 +523,14 @@ PYBIND11_MODULE(_bem2d_core, m) {
     m.def("field", &field, py::arg("boundary"), py::arg("x"), py::arg("y"), py::arg("threads") = 0,
           "The field at the points: quantity names, point kinds (0 outside, 1 inside, 2 on the boundary), values.");
     m.def("totals", &boundary_totals, py::arg("boundary"), "Net flux or resultant force of each boundary, then all.");
+#ifdef BEM2D_HAVE_SOLVE
+    m.def("read_arrays_unlimited", &read_arrays_unlimited, py::arg("program"), py::arg("input_text"),
+          "Reads an input file as bem_solve does, without the capacities; returns its arrays, or the refusal.");
+    m.def("solve_double", &solve_double, py::arg("program"), py::arg("input_text"), py::arg("plane_stress") = -1,
+          py::arg("threads") = 0, "Solves by bem_solve's engine; returns status, report, Boundary, or the refusal.");
+    m.attr("have_double_engine") = true;
+#else
+    m.attr("have_double_engine") = false;
+#endif
     m.attr("version") = BEM_VERSION;
 }

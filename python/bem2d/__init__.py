@@ -120,7 +120,7 @@ class Problem:
     - ``shear_modulus``, ``poisson_ratio``: elastic2d only.
     """
 
-    def __init__(self, program, input_text, name="<input>"):
+    def __init__(self, program, input_text, name="<input>", limits=True):
         if program not in PROGRAMS:
             raise ValueError(f"unknown program {program!r}: one of {', '.join(PROGRAMS)}")
         self.program = program
@@ -129,7 +129,13 @@ class Problem:
         self.input_bytes = bytes(input_text)
         self.input_text = _decode(self.input_bytes)
         self.name = name
-        a = _core.read_arrays(program, self.input_bytes, name)
+        self.limits = limits
+        if limits:
+            a = _core.read_arrays(program, self.input_bytes, name)
+        else:
+            if not _core.have_double_engine:
+                raise ValueError("limits=False needs bem_solve's engine, which this build lacks (LAPACK)")
+            a = _core.read_arrays_unlimited(program, self.input_bytes)
         if a["refused"]:
             raise InputError(a["message"], file=name, line=a["line"], program=program)
         n = len(a["x"])
@@ -167,6 +173,12 @@ class Problem:
         program's output file byte for byte. ``quiet=True`` drops the
         warnings, as the programs' ``-q`` does.
 
+        ``engine="double"`` runs bem_solve's engine instead: the same elements
+        in double precision with every integral accurate, solved by LAPACK,
+        and without the programs' capacities (a problem made with
+        ``limits=False`` needs it); ``solution.report`` is then bem_solve's
+        report.
+
         ``plane_stress`` (elastic2d): True for a thin plate, whose field then
         takes sigma_z = 0 in the von Mises and Tresca stresses; None (the
         default) takes it from the input's title, which bem_prepare marks
@@ -177,8 +189,12 @@ class Problem:
         Raises InputError when the program refuses the input, and
         SingularSystemError when its system of equations is singular.
         """
+        if engine == "double":
+            return self._solve_double(plane_stress)
         if engine != "program":
-            raise ValueError(f"unknown engine {engine!r}: \"program\" is the one this build has")
+            raise ValueError(f"unknown engine {engine!r}: \"program\" or \"double\"")
+        if not self.limits:
+            raise ValueError("a problem read without the programs' limits is solved with engine=\"double\"")
         r = _core.run_program(self.program, self.input_bytes, self.name, quiet)
         if r["status"] == 1:
             raise _first_refusal(r["messages"]) or InputError("refused", file=self.name, program=self.program)
@@ -189,6 +205,21 @@ class Problem:
             raise SingularSystemError(f"{self.program}: {self.name}: the system of equations is singular",
                                       report=_decode(report) if report is not None else None)
         return Solution(self, report, plane_stress)
+
+    def _solve_double(self, plane_stress):
+        if not _core.have_double_engine:
+            raise ValueError("engine=\"double\" needs bem_solve's engine, which this build lacks (LAPACK)")
+        flag = -1 if plane_stress is None else int(bool(plane_stress))
+        r = _core.solve_double(self.program, self.input_bytes, flag)
+        if r["status"] == 1:
+            raise InputError(r["message"], file=self.name, line=r["line"], program="bem_solve")
+        if r["status"] == 2:
+            raise SingularSystemError(f"bem_solve: {self.name}: {r['message']}")
+        s = Solution(self, r["report"], plane_stress)
+        s.engine = "double"
+        s._boundary = r["boundary"]
+        s._arrays = _core.boundary_arrays(r["boundary"])
+        return s
 
 
 class Field:
@@ -239,6 +270,7 @@ class Solution:
 
     def __init__(self, problem, report_bytes, plane_stress=None):
         self.problem = problem
+        self.engine = "program"
         self._plane_stress = plane_stress
         self.program = problem.program
         self.report_bytes = report_bytes
@@ -385,26 +417,29 @@ def _description_text(description):
     return description, "<description>", os.getcwd()
 
 
-def prepare(description):
+def prepare(description, limits=True):
     """A :class:`Problem` from a bem_prepare description: a file name, TOML
     text, or a dict of the same structure (tables as dicts, arrays of tables
     as lists of dicts). The same checks and the same input file as
     ``bem_prepare``; its notes arrive as ProblemWarning. Raises InputError
-    with the line of the description that is refused."""
+    with the line of the description that is refused. ``limits=False``
+    lifts the programs' capacities (any number of elements, boundaries and
+    interior points), for ``solve(engine="double")``."""
     text, name, folder = _description_text(description)
-    r = _core.prepare(text, name, folder)
+    r = _core.prepare(text, name, folder, bool(limits))
     _warn(r["messages"], stacklevel=2)
     for line, note in r["notes"]:
         warnings.warn(ProblemWarning(f"bem_prepare: {name}:{line}: note: {note}"), stacklevel=2)
     if r["refused"]:
         raise InputError(r["message"], file=name, line=r["line"], program="bem_prepare")
-    return Problem(r["program"], r["input_text"], name)
+    return Problem(r["program"], r["input_text"], name, limits=limits)
 
 
-def read(path, program):
+def read(path, program, limits=True):
     """A :class:`Problem` from an input file of ``program`` (one of PROGRAMS),
     read by that program's own reading. Raises InputError as the program
-    refuses the file, with its line."""
+    refuses the file, with its line. ``limits=False`` reads it as bem_solve
+    does, without the programs' capacities."""
     if program not in PROGRAMS:
         raise ValueError(f"unknown program {program!r}: one of {', '.join(PROGRAMS)}")
     path = os.fspath(path)
@@ -413,4 +448,4 @@ def read(path, program):
             text = f.read()
     except OSError as e:
         raise InputError(f"cannot open the input file \"{path}\": {e.strerror}", program=program) from None
-    return Problem(program, text, path)
+    return Problem(program, text, path, limits=limits)

@@ -286,3 +286,34 @@ def test_plot_draws_a_map(tmp_path):
     assert (tmp_path / "map.png").stat().st_size > 1000
     with pytest.raises(ValueError):
         s.plot("sxx", grid=10)
+
+
+@pytest.mark.skipif(not bem2d._core.have_double_engine, reason="this build has no LAPACK")
+def test_the_double_engine_is_bem_solve(tmp_path):
+    path = SOURCE / "examples/pot_multi/annulus.dat"
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", bem2d.ProblemWarning)
+        s = bem2d.read(path, "pot_multi").solve(engine="double")
+    r = run([BIN / "bem_solve", "-q", "pot_multi", path, tmp_path / "out.txt"])
+    assert r.returncode == 0, r.stderr
+    assert s.engine == "double" and s.report_bytes == (tmp_path / "out.txt").read_bytes()
+    # u = ln r on the annulus (48 elements: within 1e-2), bem_field's kernels on the double solution.
+    radii = np.array([1.2, 1.5, 1.8])
+    np.testing.assert_allclose(s.field(radii, 0 * radii).u, np.log(radii), atol=1e-2)
+
+
+@pytest.mark.skipif(not bem2d._core.have_double_engine, reason="this build has no LAPACK")
+def test_beyond_the_capacity_with_the_double_engine():
+    # 400 elements on a circle of radius 2 with u = x: four times pot_const's capacity.
+    disc = {"program": "pot_const", "title": "Disc, u = x",
+            "boundary": [{"piece": [{"type": "circle", "centre": [0, 0], "radius": 2, "elements": 400, "u": "x"}]}],
+            "interior": {"points": [[0.5, 0.5], [-1.0, 0.3]]}}
+    with pytest.raises(bem2d.InputError):
+        bem2d.prepare(disc)
+    problem = bem2d.prepare(disc, limits=False)
+    assert len(problem.points) == 400
+    with pytest.raises(ValueError):
+        problem.solve()
+    s = problem.solve(engine="double")
+    np.testing.assert_allclose(s.interior_values[:, 0], problem.interior[:, 0], atol=1e-4)
+    np.testing.assert_allclose(s.interior_values[:, 1], 1.0, atol=1e-4)
