@@ -18,6 +18,7 @@ let module = null;
 let current = examples[0];
 let solved = null; // {program, base, inputName} of the last problem solved
 let lastProgram = '';
+let solveCount = 0; // told to the tests, which wait for it to change
 const urls = [];
 
 // --- the editor -----------------------------------------------------------
@@ -195,7 +196,8 @@ function solve() {
   solved = { program: p.program, base, inputName };
   showMap();
   status(`solved: ${p.elements} elements, ${p.program}`);
-  document.body.dataset.solved = String(Date.now());
+  solveCount += 1;
+  document.body.dataset.solved = String(solveCount);
   return true;
 }
 
