@@ -54,7 +54,7 @@ constexpr const char* kHelp =
     "  --csv FILE       the boundary solution as CSV, one row a node\n"
     "  --solution FILE  the solved boundary for bem_field (bem_field bem_solve FILE ...)\n"
     "  --dense          LU of the dense matrix (LAPACK), the default while it fits\n"
-    "                   in memory and N <= 20000\n"
+    "                   in memory and N <= 5000\n"
     "  --compressed     hierarchical matrices (ACA, H-LU) for pot_const and pot_multi,\n"
     "                   the default beyond that\n"
     "  --tolerance EPS  relative accuracy of the compressed blocks (default 1e-10)\n"

@@ -29,9 +29,9 @@ SolveOutcome refused(SolveOutcome o, int status, const cli::Refusal& r) {
 }
 
 // Compressed storage grows as N log N; measured with the default tolerance
-// on circles and plates, about 2.5 kB a node at N = 10^5, four times that
-// allowed here.
-double compressed_memory(int n) { return 1.0e4 * n * std::log2(n > 2 ? n : 2) / 17.0 + 1e8; }
+// on the annulus, 1.5 GB at N = 10^5 and 3.1 GB at 2 10^5 (peak, both
+// matrices); twice that is asked for here.
+double compressed_memory(int n) { return 3.0e4 * n * std::log2(n > 2 ? n : 2) / 17.0 + 2e8; }
 
 void finish(const Problem& problem, const Elements& elements, const SolveOptions& options, Solution& solution,
             const std::vector<double>& x, SolveOutcome& o) {

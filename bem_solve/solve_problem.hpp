@@ -19,10 +19,13 @@ namespace bem_solve {
 
 // automatic: dense while the matrix fits in memory and N is at most
 // kDenseLimit; beyond that compressed, for the constant-element Laplace
-// problems (the others stay dense, or are refused for their memory).
+// problems (the others stay dense, or are refused for their memory). The
+// limit is measured (bench/README.md): from about 3000 unknowns on, the
+// H-LU is faster than the dense LU at the same digits, and below 5000 the
+// dense solve takes well under a second and needs no tolerance.
 enum class Method { automatic, dense, compressed };
 
-inline constexpr int kDenseLimit = 20000;
+inline constexpr int kDenseLimit = 5000;
 
 struct SolveOptions {
     Method method = Method::automatic;
