@@ -109,6 +109,12 @@ bool landlock(std::string& reason) {
     return ok;
 }
 
+// A condition on argument `index` (libseccomp's SCMP_A* macros are C
+// compound literals).
+scmp_arg_cmp argument(unsigned index, scmp_compare op, scmp_datum_t a, scmp_datum_t b = 0) {
+    return scmp_arg_cmp{index, op, a, b};
+}
+
 // The calls that make, change or remove a file, answered by `action`.
 bool add_file_changes(scmp_filter_ctx ctx, std::uint32_t action) {
     const int calls[] = {
@@ -124,8 +130,9 @@ bool add_file_changes(scmp_filter_ctx ctx, std::uint32_t action) {
     // An open for writing, creating or truncating, whichever flag says so.
     const unsigned long flags[] = {O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND};
     for (unsigned long f : flags) {
-        if (seccomp_rule_add(ctx, action, SCMP_SYS(open), 1, SCMP_A1(SCMP_CMP_MASKED_EQ, f, f)) != 0) return false;
-        if (seccomp_rule_add(ctx, action, SCMP_SYS(openat), 1, SCMP_A2(SCMP_CMP_MASKED_EQ, f, f)) != 0) return false;
+        if (seccomp_rule_add(ctx, action, SCMP_SYS(open), 1, argument(1, SCMP_CMP_MASKED_EQ, f, f)) != 0) return false;
+        if (seccomp_rule_add(ctx, action, SCMP_SYS(openat), 1, argument(2, SCMP_CMP_MASKED_EQ, f, f)) != 0)
+            return false;
     }
     return true;
 }
@@ -169,11 +176,11 @@ bool confine_process(std::string& reason) {
     for (int call : stopped) ok = ok && seccomp_rule_add(ctx, trap, call, 0) == 0;
     // Threads may be made, processes not: glibc's clone3 is refused so that
     // it falls back on clone, whose flags the filter can see.
-    ok = ok && seccomp_rule_add(ctx, trap, SCMP_SYS(clone), 1, SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0)) == 0;
+    ok = ok && seccomp_rule_add(ctx, trap, SCMP_SYS(clone), 1, argument(0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0)) == 0;
     ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
     // A signal to itself only (abort); none to the parent or anyone else.
     ok = ok && seccomp_rule_add(ctx, trap, SCMP_SYS(tgkill), 1,
-                                SCMP_A0(SCMP_CMP_NE, static_cast<scmp_datum_t>(getpid()))) == 0;
+                                argument(0, SCMP_CMP_NE, static_cast<scmp_datum_t>(getpid()))) == 0;
     // Calls that open files out of the filter's sight.
     for (int call : {SCMP_SYS(openat2), SCMP_SYS(io_uring_setup), SCMP_SYS(io_uring_enter), SCMP_SYS(io_uring_register),
                      SCMP_SYS(name_to_handle_at), SCMP_SYS(open_by_handle_at)})
