@@ -91,8 +91,9 @@ if(BEM_AWK AND NOT BEM_FUZZ)
 endif()
 
 # One package a component: bem2d, the programs, tools and documents (the
-# default component), and python3-bem2d, the Python module, so that the
-# programs install without Python and numpy.
+# default component); python3-bem2d, the Python module, so that the
+# programs install without Python and numpy; bem2d-gmsh, the reader of gmsh
+# files (bem_gmsh_reader/package.cmake), so that they install without gmsh.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME bem2d)
