@@ -91,7 +91,8 @@ if(BEM_AWK AND NOT BEM_FUZZ)
 endif()
 
 # One package a component: bem2d, the programs, tools and documents (the
-# default component); python3-bem2d, the Python module, so that the
+# default component); bem2d-solve, bem_solve and bem_verify with LAPACK and
+# hmat-oss (cmake/install_program.cmake); python3-bem2d, the Python module, so that the
 # programs install without Python and numpy; bem2d-gmsh, the reader of gmsh
 # files (bem_gmsh_reader/package.cmake), so that they install without gmsh.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -114,6 +115,16 @@ The suite's problems, solutions and fields in Python (module bem2d): problems
 from descriptions and input files, solved by the programs' own stages, and the
 field anywhere in the region, as numpy arrays.")
   bem_package_documents(python python3-bem2d)
+endif()
+
+if(TARGET bem_solve OR TARGET bem_verify)
+  set(CPACK_DEBIAN_SOLVE_PACKAGE_NAME bem2d-solve)
+  set(CPACK_DEBIAN_SOLVE_DESCRIPTION
+      "two-dimensional boundary element programs: double precision at any size
+bem_solve solves the four programs' problems at any size in double precision,
+dense with LAPACK or compressed with hmat-oss; bem_verify runs the convergence
+studies of the programs and of bem_solve against known exact solutions.")
+  bem_package_documents(solve bem2d-solve)
 endif()
 
 set(CPACK_PACKAGE_NAME bem2d)

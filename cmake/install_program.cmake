@@ -8,9 +8,18 @@ endif()
 
 add_custom_target(bem_man_pages ALL)
 
+# The programs that link LAPACK, OpenBLAS and hmat-oss are installed as the
+# component solve, packaged as bem2d-solve, so that the package of the other
+# programs installs with a few small libraries.
+set(BEM_SOLVE_COMPONENT_PROGRAMS bem_solve bem_verify)
+
 function(bem_install_program target description)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(component Unspecified)
+  if(target IN_LIST BEM_SOLVE_COMPONENT_PROGRAMS)
+    set(component solve)
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
   if(NOT BEM_HELP2MAN OR BEM_FUZZ)
     return()
   endif()
@@ -35,5 +44,5 @@ function(bem_install_program target description)
     VERBATIM)
   add_custom_target(${target}_man_page DEPENDS ${page}.gz)
   add_dependencies(bem_man_pages ${target}_man_page)
-  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
 endfunction()
