@@ -4,8 +4,12 @@
 # The documents and every file they link to (tools/check_doc_links.sh checks
 # the installed ones).
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(folder potential_linear elastostatics bem_plot bem_prepare bem_field verification bench python)
-  install(FILES ${folder}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/${folder})
+# Every folder's README but those for the project's own developers.
+file(GLOB bem_readmes RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/*/README.md)
+list(FILTER bem_readmes EXCLUDE REGEX "^(cmake|tests)/")
+foreach(readme ${bem_readmes})
+  get_filename_component(folder ${readme} DIRECTORY)
+  install(FILES ${readme} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${folder})
 endforeach()
 install(FILES verification/RESULTS.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/verification)
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.svg")
