@@ -71,6 +71,9 @@ for deb in "${debs[@]}"; do
   step "lintian on $(basename "$deb") (errors and warnings)" lintian --pedantic --fail-on error,warning "$deb"
   echo "package: $(basename "$deb"): lintian reports no error and no warning"
 done
+# The main package stays light: the heavy libraries go with the packages of their own.
+heavy=$(dpkg-deb -f build/release/bem2d_*.deb Depends | grep -oE 'lib(gmsh|hmat|lapack|openblas|blas)[^ ,]*|python3[^ ,]*' || true)
+[ -z "$heavy" ] || fail "bem2d depends on $(echo $heavy | tr ' ' ','), which belongs in a package of its own"
 for deb in "${debs[@]}"; do
   echo "package: $(basename "$deb"), depends on: $(dpkg-deb -f "$deb" Depends)"
 done
