@@ -22,8 +22,14 @@ constexpr double kPieceRatio = 3.0;
 // pieces are integrated as they are.
 constexpr int kMaxDepth = 48;
 
+// A piece by its ends' offsets sigma = s - xi from the foot of P, not by s:
+// near P the offsets are small and exact, the pieces tile the element
+// without gaps, and each Gauss point's sigma keeps its relative accuracy.
+// Pieces held by s were rounded to 1e-16 of the element's length at their
+// centres, gaps of that size next to P where the 1/r^2 kernels are 1/d^2:
+// an error like 1e-16 L / d^2 (1.6e-6 of the stress at 2e-6 element lengths).
 struct Piece {
-    double s0, s1;
+    double a0, a1;
     int depth;
 };
 
@@ -73,25 +79,24 @@ inline void element_field(double px, double py, double x1, double y1, double tx,
 
     Piece stack[kMaxDepth + 2];
     int top = 0;
-    stack[top++] = {0.0, len, 0};
+    stack[top++] = {-xi, len - xi, 0};
     double sum[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     while (top > 0) {
         const Piece piece = stack[--top];
-        const double nearest = std::fmin(std::fmax(xi, piece.s0), piece.s1);
-        const double dist = std::hypot(xi - nearest, eta);
-        const double piece_len = piece.s1 - piece.s0;
+        const double nearest = std::fmin(std::fmax(0.0, piece.a0), piece.a1);
+        const double dist = std::hypot(nearest, eta);
+        const double piece_len = piece.a1 - piece.a0;
         if (kPieceRatio * piece_len > dist && piece.depth < kMaxDepth) {
-            const double mid = 0.5 * (piece.s0 + piece.s1);
-            stack[top++] = {piece.s0, mid, piece.depth + 1};
-            stack[top++] = {mid, piece.s1, piece.depth + 1};
+            const double mid = 0.5 * (piece.a0 + piece.a1);
+            stack[top++] = {piece.a0, mid, piece.depth + 1};
+            stack[top++] = {mid, piece.a1, piece.depth + 1};
             continue;
         }
         const double half = 0.5 * piece_len;
-        const double centre = 0.5 * (piece.s0 + piece.s1);
+        const double centre = 0.5 * (piece.a0 + piece.a1);
         for (int g = 0; g < kGaussEight; ++g) {
-            const double s = centre + half * kGaussEightPoint[g];
-            const double sigma = s - xi;  // (Q - P).t
-            const double t = kLinear ? s / len : 0.0;
+            const double sigma = centre + half * kGaussEightPoint[g];  // (Q - P).t
+            const double t = kLinear ? (sigma + xi) / len : 0.0;
             const double ux = kLinear ? ux0 + t * dux : ux0;
             const double uy = kLinear ? uy0 + t * duy : uy0;
             const double trx = kLinear ? trx0 + t * dtrx : trx0;

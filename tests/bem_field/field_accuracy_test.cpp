@@ -179,10 +179,12 @@ TEST(CsvRows, NoMinusZeroAndTheSameBytesOnOneThreadAsOnMany) {
 // elastic2d's stresses near the boundary, through the program, against the
 // same boundary solution summed in long double (accurate_elastic_element):
 // the thick tube, along the inward normal of the middle of a bore element
-// and of an outer one, at 1e-2, 1e-4 and 1e-5 element lengths: within 5e-8
-// of the pressure (the CSV's nine digits of stresses of order 10 are 5e-9
-// of it). Pieces as long as their distance were 1.6e-6 off at 1e-4.
-TEST(ElasticNearBoundary, StressesStayAccurateDownToATenThousandthOfALength) {
+// and of an outer one, at 1e-2 down to 2e-6 element lengths (1e-6 is the
+// on-boundary tolerance): within 1e-8 of the pressure of 10 (the CSV's nine
+// digits of stresses of order 10 are 5e-9 of it). Pieces as long as their
+// distance were 1.6e-6 off at 1e-4; pieces held by their ends' s, 1.6e-6
+// at 2e-6.
+TEST(ElasticNearBoundary, StressesStayAccurateDownToAMillionthOfALength) {
     cli::set_quiet(true);
     const std::string file = kExamples + "/elastic2d/thick_tube.inp";
     bem_field::SolvedBoundary b;
@@ -193,7 +195,7 @@ TEST(ElasticNearBoundary, StressesStayAccurateDownToATenThousandthOfALength) {
         const double len = std::hypot(b.x2[j] - b.x1[j], b.y2[j] - b.y1[j]);
         const double nx = (b.y2[j] - b.y1[j]) / len, ny = -(b.x2[j] - b.x1[j]) / len;
         const double mx = 0.5 * (b.x1[j] + b.x2[j]), my = 0.5 * (b.y1[j] + b.y2[j]);
-        for (const double d : {1e-2, 1e-4, 1e-5}) {
+        for (const double d : {1e-2, 1e-4, 1e-5, 2e-6}) {
             std::snprintf(line, sizeof line, "%.17g %.17g\n", mx - d * len * nx, my - d * len * ny);
             points += line;
         }
@@ -204,7 +206,7 @@ TEST(ElasticNearBoundary, StressesStayAccurateDownToATenThousandthOfALength) {
         bem_test::run_command({kTool, "elastic2d", file, "--points", "near.txt", "--csv", "near.csv", "-q"}, dir);
     ASSERT_EQ(run.exit_status, 0) << run.err;
     const auto rows = csv_values(bem_test::read_file(dir + "/near.csv"));
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 8u);
     std::istringstream in(points);
     for (const auto& row : rows) {
         double px = 0, py = 0;
@@ -218,7 +220,7 @@ TEST(ElasticNearBoundary, StressesStayAccurateDownToATenThousandthOfALength) {
         }
         ASSERT_EQ(row[2], 1.0);
         for (int q = 0; q < 5; ++q) {
-            const double tolerance = q < 2 ? 1e-10 : 5e-7;
+            const double tolerance = q < 2 ? 1e-10 : 1e-7;
             EXPECT_NEAR(row[3 + static_cast<size_t>(q)], static_cast<double>(ref[q]), tolerance)
                 << "quantity " << q << " at " << px << " " << py;
         }
