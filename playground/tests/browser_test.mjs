@@ -164,6 +164,8 @@ try {
     check(drawn.totals.length > 0, `${e.name}: the totals are shown`);
     check(['.toml', '.out', '.csv'].every((x) => drawn.links.some((l) => l.endsWith(x))),
       `${e.name}: download links for the description, input, report and CSV (${drawn.links.join(' ')})`);
+    const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+    check(fits, `${e.name}: the page fits 1366 pixels without scrolling sideways`);
     await page.screenshot({ path: join(out, `${e.name}.png`) });
   }
 
