@@ -26,13 +26,14 @@ cli::Refusal prepare_problem(const std::string& text, const std::string& source_
                              const PrepareOptions& options, Description& d, Layout& layout) {
     if (cli::Refusal r = read_description(text, source_name, folder, d); r.refused) return r;
     if (d.plane_stress)
-        notes.push_back({d.plane_line, "plane stress: the input file holds the equivalent plane-strain problem (the "
-                                       "same shear modulus, Poisson's ratio nu/(1 + nu) = " +
-                                           problem_files::number_text(problem_files::plane_strain_poisson(d.poisson)) +
-                                           " for nu = " + problem_files::number_text(d.poisson) +
-                                           "), whose displacements and in-plane stresses are the plane-stress ones; "
-                                           "the title ends with [plane stress], so that bem_field and bem_plot take "
-                                           "sigma_z = 0"});
+        notes.push_back({d.plane_line,
+                         "plane stress: the input file holds the equivalent plane-strain problem (the "
+                         "same shear modulus, Poisson's ratio nu/(1 + nu) = " +
+                             problem_files::number_text(problem_files::plane_strain_poisson(d.poisson)) +
+                             " for nu = " + problem_files::number_text(d.poisson) +
+                             "), whose displacements and in-plane stresses are the plane-stress ones; "
+                             "the title ends with [plane stress], so that bem_field and bem_plot take "
+                             "sigma_z = 0"});
     if (d.geometry_file.empty()) {
         if (cli::Refusal r = expand_pieces(d, layout, notes); r.refused) return r;
         if (cli::Refusal r = check_counts(d, layout, options.program_limits); r.refused) return r;
