@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numbers>

@@ -91,8 +91,7 @@ TEST(Gmsh, OwnSizesAndRefusals) {
     const Prepared broken = prepare("program = \"pot_const\"\ngeometry = \"broken.geo\"\n[curve.a]\nu = 0\n", dir);
     ASSERT_TRUE(broken.refusal.refused);
     EXPECT_EQ(broken.refusal.line, 2);
-    EXPECT_EQ(std::string(broken.refusal.text).rfind("gmsh could not read broken.geo: ", 0), 0u)
-        << broken.refusal.text;
+    EXPECT_EQ(std::string(broken.refusal.text).rfind("gmsh could not read broken.geo: ", 0), 0u) << broken.refusal.text;
 }
 
 // A mesh file as gmsh writes it (format 2.2): the square [0,2]^2, its
