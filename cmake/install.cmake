@@ -58,7 +58,7 @@ bem_package_documents(Unspecified bem2d)
 # bem_prepare's description.
 find_program(BEM_AWK NAMES awk mawk gawk)
 set(bem_page_tool ${PROJECT_SOURCE_DIR}/cmake/markdown_to_man.awk)
-set(bem_see_also "pot_const(1), pot_multi(1), pot_linear(1), elastic2d(1), bem_prepare(1), bem_field(1), bem_plot(1)")
+set(bem_see_also "pot_const(1), pot_multi(1), pot_linear(1), elastic2d(1), bem_prepare(1), bem_field(1), bem_plot(1), bem_solve(1)")
 function(bem_section5_page page summary)
   set(sources)
   foreach(argument ${ARGN})

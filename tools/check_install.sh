@@ -30,7 +30,9 @@ step "building the default build" cmake --build --preset default
 prefix=$scratch/prefix
 step "installing the default build into a scratch prefix" cmake --install build/default --prefix "$prefix"
 docs=$prefix/share/doc/bem2d
-for program in pot_const pot_multi pot_linear elastic2d bem_plot bem_field bem_verify bem_prepare; do
+programs=(pot_const pot_multi pot_linear elastic2d bem_plot bem_field bem_verify bem_prepare)
+[ ! -x build/default/bin/bem_solve ] || programs+=(bem_solve)
+for program in "${programs[@]}"; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not in the installed bin/"
   page=$(compgen -G "$prefix/share/man/man1/$program.1*" | head -n 1 || true)
   [ -n "$page" ] || fail "no man page for $program in the installed share/man/man1/"
