@@ -31,6 +31,7 @@
 #include "bem_field/totals.hpp"
 #include "bem_prepare/prepare_problem.hpp"
 #ifdef BEM2D_HAVE_SOLVE
+#include "bem_solve/elements.hpp"
 #include "bem_solve/read_input.hpp"
 #include "bem_solve/solve_problem.hpp"
 #include "bem_solve/write_report.hpp"
@@ -40,8 +41,10 @@
 #include "cli/messages.hpp"
 #include "cli/run_files.hpp"
 #include "common/next_point.hpp"
+#include "elastostatics/place_nodes.hpp"
 #include "elastostatics/read_problem.hpp"
 #include "elastostatics/run_stages.hpp"
+#include "potential_constant/place_nodes.hpp"
 #include "potential_constant/read_problem.hpp"
 #include "potential_constant/run_stages.hpp"
 #include "potential_linear/read_problem.hpp"
@@ -201,7 +204,7 @@ py::dict read_arrays(const std::string& program_name, const std::string& input_t
     if (!bem_field::open_input(input_name, input, echo)) throw std::runtime_error("cannot read the scratch input");
     cli::Refusal read;
     int n = 0, num_interior = 0, num_boundaries = 1;
-    std::vector<double> px, py_, ix, iy, values;
+    std::vector<double> px, py_, ix, iy, values, nx, ny;  // nx, ny: the nodes of constant elements
     std::vector<int> codes, boundary, second;
     auto element_ends = [&](int count, int boundaries, const bem::LastNodeTable* last) {
         for (int j = 1; j <= count; ++j) {
@@ -241,6 +244,8 @@ py::dict read_arrays(const std::string& program_name, const std::string& input_t
             for (int k = 1; k <= 2 * n; ++k) codes.push_back(w->code[k]), values.push_back(w->bc_value[k]);
             for (int p = 1; p <= num_interior; ++p) ix.push_back(w->int_x[p]), iy.push_back(w->int_y[p]);
             element_ends(n, num_boundaries, &w->model.last_node);
+            elastostatics::place_nodes(w->model, w->point_x, w->point_y, w->mid_x, w->mid_y);
+            for (int j = 1; j <= n; ++j) nx.push_back(w->mid_x[j]), ny.push_back(w->mid_y[j]);
             out["shear_modulus"] = static_cast<double>(w->model.material.shear_modulus);
             out["poisson_ratio"] = static_cast<double>(w->model.material.poisson_ratio);
         }
@@ -258,6 +263,8 @@ py::dict read_arrays(const std::string& program_name, const std::string& input_t
             for (int k = 1; k <= n; ++k) codes.push_back(w->code[k]), values.push_back(w->bc_value[k]);
             for (int p = 1; p <= num_interior; ++p) ix.push_back(w->int_x[p]), iy.push_back(w->int_y[p]);
             element_ends(n, num_boundaries, &w->counts.last_node);
+            potential_constant::place_nodes(w->counts, w->point_x, w->point_y, w->mid_x, w->mid_y);
+            for (int j = 1; j <= n; ++j) nx.push_back(w->mid_x[j]), ny.push_back(w->mid_y[j]);
         }
     }
     std::fclose(input);
@@ -269,6 +276,8 @@ py::dict read_arrays(const std::string& program_name, const std::string& input_t
         return out;
     }
     out["num_boundaries"] = num_boundaries;
+    out["node_x"] = array_of(program == Program::pot_linear ? px : nx);
+    out["node_y"] = array_of(program == Program::pot_linear ? py_ : ny);
     out["x"] = array_of(px);
     out["y"] = array_of(py_);
     out["second"] = array_from<int>(second.size(), [&](size_t i) { return second[i]; });
@@ -339,7 +348,10 @@ py::dict read_arrays_unlimited(const std::string& program_name, const std::strin
         return out;
     }
     const size_t n = p.x.size();
+    const bem_solve::Elements e = bem_solve::elements_of(p);
     out["num_boundaries"] = static_cast<int>(p.first.size());
+    out["node_x"] = array_of(program_of(program_name) == Program::pot_linear ? p.x : e.mid_x);
+    out["node_y"] = array_of(program_of(program_name) == Program::pot_linear ? p.y : e.mid_y);
     out["x"] = array_of(p.x);
     out["y"] = array_of(p.y);
     out["second"] = array_from<int>(n, [&](size_t j) { return bem_solve::next_point(p, static_cast<int>(j)); });

@@ -111,6 +111,8 @@ class Problem:
     - ``name``: the name messages give the problem (a file name, or ``"<description>"``);
     - ``points``: (N, 2) array, the first end of each element;
     - ``elements``: (N, 2) array of indices into ``points``: each element's two ends;
+    - ``nodes``: (N, 2) the nodes, as the program places them (mid-points of
+      constant elements, the points themselves for pot_linear);
     - ``boundary``: (N,) the boundary (0-based) each element belongs to;
     - ``codes``, ``values``: the conditions as the input file gives them: one a
       node (pot_const, pot_multi), one an element end (pot_linear: (N, 2)), or
@@ -150,6 +152,7 @@ class Problem:
             self.codes = a["codes"]
             self.values = a["values"]
         self.interior = np.column_stack([a["interior_x"], a["interior_y"]]).reshape(-1, 2)
+        self.nodes = np.column_stack([a["node_x"], a["node_y"]]).reshape(n, 2)
         if program == "elastic2d":
             self.shear_modulus = a["shear_modulus"]
             self.poisson_ratio = a["poisson_ratio"]

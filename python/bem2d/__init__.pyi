@@ -30,6 +30,7 @@ class Problem:
     name: str
     points: npt.NDArray[np.float64]
     elements: npt.NDArray[np.int32]
+    nodes: npt.NDArray[np.float64]
     boundary: npt.NDArray[np.int32]
     num_boundaries: int
     codes: npt.NDArray[np.int32]

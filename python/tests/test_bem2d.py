@@ -111,6 +111,10 @@ def test_problem_arrays_are_those_of_the_input_file():
     text = p.input_text.split("\n")
     n, l, b = (int(t) for t in text[1].split()[:3])
     assert p.points.shape == (n, 2) and p.interior.shape == (l, 2) and p.num_boundaries == b
+    # The nodes of constant elements are their mid-points, as the report lists them.
+    ends = p.points[p.elements]
+    np.testing.assert_allclose(p.nodes, ends.mean(axis=1), atol=1e-6)
+    np.testing.assert_allclose(p.nodes, p.solve(quiet=True).nodes, atol=1e-6)
     # Each boundary closes on itself: following `elements` from an element
     # of a boundary comes back to it after as many steps as it has elements.
     for k in range(b):
