@@ -24,12 +24,18 @@ void coefficient(void* context, int row, int col, void* result) {
     *static_cast<double*>(result) = c->known ? known : a;
 }
 
+// hmat-oss's progress (current of max steps) on bem_solve's line.
+void show_hmat_progress(hmat_progress_t* p) {
+    if (p->max > 0) show_progress(*static_cast<Progress*>(p->user_data), static_cast<double>(p->current) / p->max);
+}
+
 double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 hmat_matrix_t* assemble(hmat_interface_t& hi, hmat_cluster_tree_t* tree, hmat_admissibility_t* admissible,
-                        const hmat_compression_algorithm_t* compression, double tolerance, Coefficients& c) {
+                        const hmat_compression_algorithm_t* compression, double tolerance, Coefficients& c,
+                        hmat_progress_t* progress) {
     hmat_matrix_t* m = hi.create_empty_hmatrix_admissibility(tree, tree, 0, admissible);
     if (m == nullptr) return nullptr;
     // The recompressions of the H-LU arithmetic at the accuracy asked for,
@@ -41,7 +47,7 @@ hmat_matrix_t* assemble(hmat_interface_t& hi, hmat_cluster_tree_t* tree, hmat_ad
     context.user_context = &c;
     context.compression = compression;
     context.factorization = hmat_factorization_none;
-    context.progress = nullptr;
+    context.progress = progress;
     if (hi.assemble_generic(m, &context) != 0) {
         hi.destroy(m);
         return nullptr;
@@ -72,9 +78,12 @@ CompressedOutcome solve_compressed(const Problem& p, const Elements& e, double t
 
     auto start = std::chrono::steady_clock::now();
     Progress progress = start_progress("compressed assembly", 1.0);
+    hmat_progress_t hmat_progress{0, 0, show_hmat_progress, &progress};
     Coefficients a{&p, &e, false}, known{&p, &e, true};
-    hmat_matrix_t* ma = assemble(hi, tree, admissible, aca, tolerance, a);
-    hmat_matrix_t* mk = ma != nullptr ? assemble(hi, tree, admissible, aca, tolerance, known) : nullptr;
+    hmat_matrix_t* ma = assemble(hi, tree, admissible, aca, tolerance, a, &hmat_progress);
+    finish_progress(progress);
+    progress = start_progress("compressed right-hand side", 1.0);
+    hmat_matrix_t* mk = ma != nullptr ? assemble(hi, tree, admissible, aca, tolerance, known, &hmat_progress) : nullptr;
     finish_progress(progress);
     o.assembly_seconds = since(start);
     if (mk == nullptr) {
@@ -93,7 +102,7 @@ CompressedOutcome solve_compressed(const Problem& p, const Elements& e, double t
         hmat_factorization_context_t factor;
         hmat_factorization_context_init(&factor);
         factor.factorization = hmat_factorization_lu;
-        factor.progress = nullptr;
+        factor.progress = &hmat_progress;
         o.failed = hi.factorize_generic(ma, &factor) != 0 || hi.solve_systems(ma, b.data(), 1) != 0;
         finish_progress(progress);
         o.factor_seconds = since(start);

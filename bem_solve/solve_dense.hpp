@@ -21,6 +21,10 @@ struct DenseOutcome {
 
 DenseOutcome solve_dense(DenseSystem& system, int threads);
 
+// The same factoring in column panels (each step a LAPACK or BLAS call),
+// which solve_dense uses when it shows progress; for the tests.
+DenseOutcome solve_dense_in_panels(DenseSystem& system, int threads);
+
 // Sets the number of threads of the BLAS.
 void set_blas_threads(int threads);
 
