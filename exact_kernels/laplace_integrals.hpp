@@ -180,73 +180,59 @@ inline void laplace_constant(double px, double py, double x1, double y1, double 
     c.hy = ty * h_xi + ny * h_eta;
 }
 
+// A linear element's coefficients from the integrals of G, H and their
+// derivatives along xi and eta (in that order) against 1 (`whole`) and
+// against N2 (`second`); N1 = 1 - N2 takes their difference.
+inline void linear_coefficients(double tx, double ty, const double whole[6], const double second[6], LaplaceLinear& c) {
+    const double nx = ty, ny = -tx;
+    double first[6];
+    for (int i = 0; i < 6; ++i) first[i] = whole[i] - second[i];
+    c.g1 = first[0];
+    c.g2 = second[0];
+    c.h1 = first[1];
+    c.h2 = second[1];
+    c.gx1 = tx * first[2] + nx * first[3];
+    c.gy1 = ty * first[2] + ny * first[3];
+    c.gx2 = tx * second[2] + nx * second[3];
+    c.gy2 = ty * second[2] + ny * second[3];
+    c.hx1 = tx * first[4] + nx * first[5];
+    c.hy1 = ty * first[4] + ny * first[5];
+    c.hx2 = tx * second[4] + nx * second[5];
+    c.hy2 = ty * second[4] + ny * second[5];
+}
+
 // A linear element far from P: the Gauss rule.
 inline void laplace_linear_far(double px, double py, double x1, double y1, double tx, double ty, double len,
                                LaplaceLinear& c) {
     double xi, eta;
     element_frame_of(px, py, x1, y1, tx, ty, xi, eta);
     const FarMoments f = far_moments(xi, eta, len);
-    const double nx = ty, ny = -tx;
-    c.g2 = f.g[1];
-    c.g1 = f.g[0] - f.g[1];
-    c.h2 = f.h[1];
-    c.h1 = f.h[0] - f.h[1];
-    const double gxi_1 = f.g_xi[0] - f.g_xi[1], geta_1 = f.g_eta[0] - f.g_eta[1];
-    const double hxi_1 = f.h_xi[0] - f.h_xi[1], heta_1 = f.h_eta[0] - f.h_eta[1];
-    c.gx1 = tx * gxi_1 + nx * geta_1;
-    c.gy1 = ty * gxi_1 + ny * geta_1;
-    c.gx2 = tx * f.g_xi[1] + nx * f.g_eta[1];
-    c.gy2 = ty * f.g_xi[1] + ny * f.g_eta[1];
-    c.hx1 = tx * hxi_1 + nx * heta_1;
-    c.hy1 = ty * hxi_1 + ny * heta_1;
-    c.hx2 = tx * f.h_xi[1] + nx * f.h_eta[1];
-    c.hy2 = ty * f.h_xi[1] + ny * f.h_eta[1];
+    const double whole[6] = {f.g[0], f.h[0], f.g_xi[0], f.g_eta[0], f.h_xi[0], f.h_eta[0]};
+    const double second[6] = {f.g[1], f.h[1], f.g_xi[1], f.g_eta[1], f.h_xi[1], f.h_eta[1]};
+    linear_coefficients(tx, ty, whole, second, c);
 }
 
 // A linear element near P: the closed forms.
 inline void laplace_linear_near(double px, double py, double x1, double y1, double tx, double ty, double len,
                                 LaplaceLinear& c) {
     const ElementView v = element_view(px, py, x1, y1, tx, ty, len);
-    const double nx = v.nx, ny = v.ny, xi = v.xi, eta = v.eta, a = v.a, b = v.b;
+    const double xi = v.xi, eta = v.eta, a = v.a, b = v.b;
     const double ra = v.ra, rb = v.rb, la = v.la, lb = v.lb, theta = v.theta;
     const double dl = v.dl;
-    // Moments 0 and 1 in sigma of each kernel.
-    const double g0 = -0.5 * (b * lb - a * la) + len - eta * theta;
-    const double g1 = -0.25 * (rb * lb - ra * la - (rb - ra));
-    const double h0 = theta;
-    const double h1 = 0.5 * eta * dl;
-    const double gxi0 = 0.5 * dl;
-    const double gxi1 = len - eta * theta;
-    const double geta0 = -theta;
-    const double geta1 = -0.5 * eta * dl;
-    const double hxi0 = eta / ra - eta / rb;
-    const double hxi1 = eta * a / ra - eta * b / rb + theta;
-    const double heta0 = a / ra - b / rb;
-    const double heta1 = 0.5 * dl + eta * eta * (1.0 / rb - 1.0 / ra);
-    // Against N2 = (sigma + xi) / L, and N1 = 1 - N2.
+    // Moments 0 and 1 in sigma of each kernel: G, H, dG/dxi, dG/deta, dH/dxi, dH/deta.
+    const double m0[6] = {
+        -0.5 * (b * lb - a * la) + len - eta * theta, theta, 0.5 * dl, -theta, eta / ra - eta / rb, a / ra - b / rb};
+    const double m1[6] = {-0.25 * (rb * lb - ra * la - (rb - ra)),
+                          0.5 * eta * dl,
+                          len - eta * theta,
+                          -0.5 * eta * dl,
+                          eta * a / ra - eta * b / rb + theta,
+                          0.5 * dl + eta * eta * (1.0 / rb - 1.0 / ra)};
+    // Against N2 = (sigma + xi) / L.
     const double inv = 1.0 / len;
-    const double g_2 = (g1 + xi * g0) * inv;
-    const double h_2 = (h1 + xi * h0) * inv;
-    const double gxi_2 = (gxi1 + xi * gxi0) * inv;
-    const double geta_2 = (geta1 + xi * geta0) * inv;
-    const double hxi_2 = (hxi1 + xi * hxi0) * inv;
-    const double heta_2 = (heta1 + xi * heta0) * inv;
-    const double gxi_1 = gxi0 - gxi_2;
-    const double geta_1 = geta0 - geta_2;
-    const double hxi_1 = hxi0 - hxi_2;
-    const double heta_1 = heta0 - heta_2;
-    c.g2 = g_2;
-    c.g1 = g0 - g_2;
-    c.h2 = h_2;
-    c.h1 = h0 - h_2;
-    c.gx1 = tx * gxi_1 + nx * geta_1;
-    c.gy1 = ty * gxi_1 + ny * geta_1;
-    c.gx2 = tx * gxi_2 + nx * geta_2;
-    c.gy2 = ty * gxi_2 + ny * geta_2;
-    c.hx1 = tx * hxi_1 + nx * heta_1;
-    c.hy1 = ty * hxi_1 + ny * heta_1;
-    c.hx2 = tx * hxi_2 + nx * heta_2;
-    c.hy2 = ty * hxi_2 + ny * heta_2;
+    double second[6];
+    for (int i = 0; i < 6; ++i) second[i] = (m1[i] + xi * m0[i]) * inv;
+    linear_coefficients(tx, ty, m0, second, c);
 }
 
 // A linear element: either, as P lies.
