@@ -5,6 +5,7 @@
 # - a ```sh block that names build/release/bin/ runs whole in bash (-e),
 #   but for its set-up and build lines (cmake, tools/, apt): the reports
 #   that tools/run_example.sh leaves in build/examples/ are there;
+# - a ```python block that imports bem2d runs with this build's module;
 # - a ```toml block with a `program =` line is a description: bem_prepare
 #   must turn it into an input file (from examples/prepare/, where the
 #   description's geometry files are);
@@ -72,6 +73,12 @@ for readme in "$@"; do
       grep -vE '^(cmake|tools/|sudo|apt|apt-get) ' "$block" >"$block.run"
       if ! output=$(cd "$scratch" && bash -e "$block.run" 2>&1 >/dev/null); then
         fail "$readme" "$line" "the commands fail: $(printf '%s' "$output" | tail -n 3)"
+      fi
+    elif [[ $language == python ]] && grep -q '^import bem2d' "$block"; then
+      # A Python sample: the module of this build, for Debian's python3.
+      samples=$((samples + 1))
+      if ! output=$(module="$(cd "$bin_dir/.." && pwd)/python" && cd "$scratch" && MPLBACKEND=Agg PYTHONPATH="$module" /usr/bin/python3 "$block" 2>&1); then
+        fail "$readme" "$line" "the Python sample fails: $(printf '%s' "$output" | tail -n 3)"
       fi
     elif [[ $language == toml ]] && grep -q '^program *=' "$block"; then
       samples=$((samples + 1))
