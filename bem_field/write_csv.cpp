@@ -56,6 +56,13 @@ void format_rows(std::string& s, const PointSet& points, const FieldValues& fiel
     }
 }
 
+// A block's text, alone on its cache lines: the workers append to their
+// blocks at once, and strings side by side would share the lines that hold
+// their sizes.
+struct alignas(64) Slot {
+    std::string text;
+};
+
 }  // namespace
 
 bool write_csv(std::FILE* out, Family family, const PointSet& points, const FieldValues& field, int threads) {
@@ -72,13 +79,13 @@ bool write_csv(std::FILE* out, Family family, const PointSet& points, const Fiel
     // thread) writes the blocks in order as they are ready. The text in
     // memory stays a few megabytes however many rows there are.
     const size_t slots = 4 * static_cast<size_t>(n);
-    std::vector<std::string> text(slots);
+    std::vector<Slot> slot(slots);
     std::vector<size_t> ready(slots, SIZE_MAX);  // the block each slot holds
-    for (std::string& t : text) t.reserve(kRowsPerBlock * (kNumberWidth * (static_cast<size_t>(field.stride) + 3) + 1));
+    for (Slot& t : slot) t.text.reserve(kRowsPerBlock * (kNumberWidth * (static_cast<size_t>(field.stride) + 3) + 1));
     const auto alone = [&]() {
         for (size_t b = 0; b < blocks; ++b) {
-            format_rows(text[0], points, field, b * kRowsPerBlock, std::min((b + 1) * kRowsPerBlock, rows));
-            std::fwrite(text[0].data(), 1, text[0].size(), out);
+            format_rows(slot[0].text, points, field, b * kRowsPerBlock, std::min((b + 1) * kRowsPerBlock, rows));
+            std::fwrite(slot[0].text.data(), 1, slot[0].text.size(), out);
         }
         return std::ferror(out) == 0;
     };
@@ -95,7 +102,8 @@ bool write_csv(std::FILE* out, Family family, const PointSet& points, const Fiel
                 std::unique_lock<std::mutex> hold(lock);
                 changed.wait(hold, [&] { return b < written + slots; });
             }
-            format_rows(text[b % slots], points, field, b * kRowsPerBlock, std::min((b + 1) * kRowsPerBlock, rows));
+            format_rows(slot[b % slots].text, points, field, b * kRowsPerBlock,
+                        std::min((b + 1) * kRowsPerBlock, rows));
             {
                 const std::lock_guard<std::mutex> hold(lock);
                 ready[b % slots] = b;
@@ -117,7 +125,7 @@ bool write_csv(std::FILE* out, Family family, const PointSet& points, const Fiel
             std::unique_lock<std::mutex> hold(lock);
             changed.wait(hold, [&] { return ready[b % slots] == b; });
         }
-        const std::string& t = text[b % slots];
+        const std::string& t = slot[b % slots].text;
         std::fwrite(t.data(), 1, t.size(), out);
         {
             const std::lock_guard<std::mutex> hold(lock);
