@@ -46,8 +46,8 @@ double gigabytes(std::uint64_t bytes) { return static_cast<double>(bytes) / 1e9;
 
 std::uint64_t memory_needed(std::size_t points, Family family, OutputsAsked outputs, int threads) {
     const auto n = static_cast<std::uint64_t>(points);
-    const auto values = static_cast<std::uint64_t>(
-        quantity_count(family) + (outputs.stress_measures ? kElasticQuantities + kStressMeasures : 0));
+    const int count = quantity_count(family) + (outputs.stress_measures ? kElasticQuantities + kStressMeasures : 0);
+    const auto values = static_cast<std::uint64_t>(count);
     std::uint64_t per_point = kPointBytes + values * sizeof(double);
     if (outputs.map) per_point += kMapBytesPerPoint;
     if (outputs.vtk) per_point += (values + 1) * kVtkBytesPerNumber;

@@ -10,8 +10,6 @@
 namespace bem_prepare {
 namespace {
 
-using cli::Refusal;
-
 // "piece 2 of boundary 1 asks for 40 elements" and, when it is not the
 // only piece, "which brings the boundaries to 120".
 std::string asking(const Piece& p, double count, double total) {

@@ -163,7 +163,8 @@ std::string elastic_problem(Rng& rng, double size, bool hole) {
     for (int j = 0; j < n; ++j) {
         const int first = j < n1 ? 0 : n1, count = j < n1 ? n1 : n2;
         const auto [x1, y1] = p[static_cast<std::size_t>(j)];
-        const auto [x2, y2] = p[static_cast<std::size_t>(first + (j - first + 1) % count)];
+        const int next = first + (j - first + 1) % count;
+        const auto [x2, y2] = p[static_cast<std::size_t>(next)];
         const double length = std::hypot(x2 - x1, y2 - y1);
         const double nx = (y2 - y1) / length, ny = -(x2 - x1) / length;
         const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
