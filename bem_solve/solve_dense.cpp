@@ -10,7 +10,6 @@
 #include "bem_solve/parallel_rows.hpp"
 #include "bem_solve/progress.hpp"
 
-
 namespace bem_solve {
 namespace {
 
