@@ -34,7 +34,14 @@ Word read_word(int width, std::string& word) {
 // Reads one name; false, with the message, when it cannot be had.
 bool read_name(const DialogueTexts& texts, const char* which, std::string& name) {
     switch (read_word(texts.name_width, name)) {
-        case Word::read: return true;
+        case Word::read:
+            // The system would take the name only up to the NUL and open another file.
+            if (name.find('\0') != std::string::npos) {
+                print_error(texts.program, "the name of the %s file holds a NUL byte, which no file name can hold",
+                            which);
+                return false;
+            }
+            return true;
         case Word::input_ended:
             print_error(texts.program, "standard input ended before the name of the %s file was given", which);
             return false;

@@ -43,6 +43,24 @@ TEST(Dialogue, EndOfInputBeforeANameStopsWithoutAnOutputFile) {
     }
 }
 
+TEST(Dialogue, ANameWithANulByteIsRefused) {
+    // "out\0.txt" would open "out": the name cannot mean what it says.
+    for (const Program& p : kAll) {
+        for (const bool in_output : {true, false}) {
+            const std::string dir = bem_test::make_work_dir();
+            bem_test::write_file(dir + "/in.dat", p.input);
+            const std::string answers =
+                in_output ? std::string("in.dat\nout\0.txt\n", 16) : std::string("in\0.dat\nout.txt\n", 16);
+            const bem_test::ProgramRun r = bem_test::run_program(p.path, dir, answers);
+            EXPECT_EQ(r.exit_status, 1) << p.name;
+            EXPECT_EQ(r.err, std::string(p.name) + ": the name of the " + (in_output ? "output" : "input") +
+                                 " file holds a NUL byte, which no file name can hold\n");
+            EXPECT_FALSE(bem_test::file_exists(dir + "/out")) << p.name;
+            EXPECT_FALSE(bem_test::file_exists(dir + "/out.txt")) << p.name;
+        }
+    }
+}
+
 TEST(Dialogue, TwoNamesOnOneLineAnswerBothPrompts) {
     for (const Program& p : kAll) {
         const std::string dir = bem_test::make_work_dir();
