@@ -43,7 +43,9 @@ void boundary_limit(const SolvedBoundary& b, const ElementTable& e, const exact_
             nx = sx / s;
             ny = sy / s;
         }
-        if (b.family == Family::elastic) {
+        // Constant elastic elements only: a continuous reconstruction
+        // (ux_second filled) has no jump there, and a limit.
+        if (b.family == Family::elastic && b.ux_second.empty()) {
             out[0] = 0.5 * (b.ux[j] + b.ux[k]);
             out[1] = 0.5 * (b.uy[j] + b.uy[k]);
             return;

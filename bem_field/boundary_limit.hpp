@@ -16,7 +16,8 @@
 // Two exceptions, where the representation has no limit:
 //   - the displacement of elastic2d at an element end grows like ln(1/d),
 //     d the distance, from the jump of the displacements between constant
-//     elements: there the mean of the two node values is given;
+//     elements: there the mean of the two node values is given (not for
+//     a continuous reconstruction, which has no jump and a limit);
 //   - the gradient and the stress grow like 1/d at the ends of constant
 //     elements, and are taken from the boundary values and their
 //     neighbours everywhere on the boundary (boundary_values).
