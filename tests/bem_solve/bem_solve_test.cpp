@@ -246,3 +246,44 @@ TEST(BemSolveOutputs, BemFieldEvaluatesTheSolutionFile) {
 }
 
 }  // namespace
+
+#ifdef BEM_SOLVE_READS_DESCRIPTIONS
+namespace {
+
+// A description: bem_prepare's refusals under bem_solve's name with their
+// line, what no input file of the program holds, and a size beyond the
+// program solved (500 elements for pot_const, u = x inside the disc).
+TEST(BemSolveDescriptions, RefusedInBemPreparesWordsOrSolvedBeyondTheCapacity) {
+    const std::string disc =
+        "program = \"pot_const\"\ntitle = \"Disc\"\n\n[[boundary]]\n[[boundary.piece]]\n"
+        "type = \"circle\"\ncentre = [0, 0]\nradius = 0.5\nelements = 500\nu = \"x\"\n\n"
+        "[interior]\npoints = [[0.1, 0.2]]\n";
+    const std::string hole =
+        "\n[[boundary]]\n[[boundary.piece]]\ntype = \"circle\"\ncentre = [0, 0]\nradius = 0.2\n"
+        "elements = 20\nq = 0\n";
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/bad.toml", "program = \"pot_const\"\ntitle = \"Bad\"\nbogus = 1\n");
+    bem_test::ProgramRun r = solve(dir, {"bad.toml", "out.txt"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err.rfind("bem_solve: bad.toml:3: unknown key \"bogus\" in the description", 0), 0u) << r.err;
+
+    bem_test::write_file(dir + "/two.toml", disc + hole);
+    r = solve(dir, {"two.toml", "out.txt"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err,
+              "bem_solve: two.toml: pot_const takes one boundary, this description has 2 (pot_multi takes holes)\n");
+    EXPECT_FALSE(bem_test::file_exists(dir + "/out.txt"));
+
+    bem_test::write_file(dir + "/disc.toml", disc);
+    r = solve(dir, {"disc.toml", "out.txt"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const std::string report = bem_test::read_file(dir + "/out.txt");
+    EXPECT_NE(report.find("Number of Boundary Elements = 500"), std::string::npos);
+    const auto at = report.rfind("\n(");
+    double x = 0, y = 0, u = 0;
+    ASSERT_EQ(std::sscanf(report.c_str() + at + 1, "(%lf, %lf) %lf", &x, &y, &u), 3);
+    EXPECT_NEAR(u, 0.1, 1e-5);
+}
+
+}  // namespace
+#endif
