@@ -33,13 +33,39 @@ SolveOutcome refused(SolveOutcome o, int status, const cli::Refusal& r) {
 // matrices); twice that is asked for here.
 double compressed_memory(int n) { return 3.0e4 * n * std::log2(n > 2 ? n : 2) / 17.0 + 2e8; }
 
+// No report prints nan or inf with status 0: the first value that is not
+// finite, in the report's order, refuses the results. An interior point on
+// the boundary (an element's end, where the integrals have no limit) is
+// the way to one.
+cli::Refusal check_results(const Problem& p, const Solution& s) {
+    for (size_t k = 0; k < s.u.size() || k < s.q.size(); ++k) {
+        if ((k < s.u.size() && !std::isfinite(s.u[k])) || (k < s.q.size() && !std::isfinite(s.q[k]))) {
+            return cli::refuse(0, "the results are not finite: a boundary value of the system's unknown %zu", k + 1);
+        }
+    }
+    static const char* const potential[] = {"u", "q_x", "q_y"};
+    static const char* const elastic[] = {"displacement x", "displacement y", "sigma x", "tau xy", "sigma y"};
+    const auto stride = static_cast<size_t>(s.interior_stride);
+    for (size_t i = 0; i < p.int_x.size(); ++i) {
+        for (size_t c = 0; c < stride; ++c) {
+            if (std::isfinite(s.interior[i * stride + c])) continue;
+            return cli::refuse(0,
+                               "the results are not finite: %s at interior point %zu (%g, %g), which lies on the "
+                               "boundary; bem_field evaluates points on the boundary",
+                               stride == 5 ? elastic[c] : potential[c], i + 1, p.int_x[i], p.int_y[i]);
+        }
+    }
+    return cli::accepted();
+}
+
 void finish(const Problem& problem, const Elements& elements, const SolveOptions& options, Solution& solution,
             const std::vector<double>& x, SolveOutcome& o) {
     sort_solution(problem, x, solution);
     const auto interior_start = std::chrono::steady_clock::now();
     evaluate_interior(problem, elements, options.threads, solution);
     o.interior_seconds = since(interior_start);
-    o.status = cli::kExitSuccess;
+    o.refusal = check_results(problem, solution);
+    o.status = o.refusal.refused ? cli::kExitRefused : cli::kExitSuccess;
 }
 
 }  // namespace

@@ -135,6 +135,19 @@ TEST(BemSolveRefusals, SingularSystemWritesNothing) {
     EXPECT_FALSE(bem_test::file_exists(dir + "/b.csv"));
 }
 
+// An interior point on a corner of the boundary has no interior value: the
+// results are refused, nothing is written (no report prints nan).
+TEST(BemSolveRefusals, ResultsThatAreNotFinite) {
+    const std::string dir = bem_test::make_work_dir();
+    bem_test::write_file(dir + "/in.dat", "t\n4 2\n0 0\n1 0\n1 1\n0 1\n0 0\n0 0\n0 1\n0 1\n0.5 0.5\n1 0\n");
+    const bem_test::ProgramRun r = solve(dir, {"pot_const", "in.dat", "out.txt"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err,
+              "bem_solve: in.dat: the results are not finite: u at interior point 2 (1, 0), which lies on the "
+              "boundary; bem_field evaluates points on the boundary\n");
+    EXPECT_FALSE(bem_test::file_exists(dir + "/out.txt"));
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
