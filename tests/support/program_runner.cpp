@@ -18,9 +18,35 @@
 
 namespace bem_test {
 
+namespace {
+
+// The directories this test process made, removed when it exits (not when
+// a forked child does), so that runs leave nothing in the temporary folder.
+std::vector<std::string>& work_dirs() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+pid_t work_dirs_owner = 0;
+
+void remove_work_dirs() {
+    if (getpid() != work_dirs_owner) return;
+    for (const std::string& dir : work_dirs()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+}
+
+}  // namespace
+
 std::string make_work_dir() {
+    std::vector<std::string>& dirs = work_dirs();
+    if (work_dirs_owner == 0) {
+        work_dirs_owner = getpid();
+        std::atexit(remove_work_dirs);  // after dirs exists, so it runs before dirs is destroyed
+    }
     std::string pattern = (std::filesystem::temp_directory_path() / "bem2d-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    dirs.push_back(pattern);
     return pattern;
 }
 
